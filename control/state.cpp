@@ -1,0 +1,4 @@
+// The one instance of the program state.
+#include "control/state.h"
+
+ProgramState g{};

@@ -1,0 +1,74 @@
+// The planetarium's program-wide state: one record, one instance, with the
+// names, widths and units every routine of the program shares.
+#pragma once
+
+#include <cstdint>
+
+struct ProgramState {
+  // Observation parameters (persisted in kosmini.dat)
+  double year;  // no year 0: year 1 follows year -1
+  int16_t month, day;
+  double hour, minute, second;
+  double ltminusut;  // hours, local time minus universal time
+  double latitude, longitude;  // degrees, north and east positive
+  double azimuth, elevation;   // degrees, centre of view
+  double hfield, vfield, deffield;
+  int32_t extradelay;  // clock ticks (ms) before each automatic step
+  uint16_t nstars;
+  int16_t mapleft, maptop;
+
+  // Display flags (persisted)
+  int16_t boxdefault, condefault, labdefault, griddefault, statdefault, statshown;
+
+  // Derived at every redraw
+  int32_t julday;
+  double uthours;  // not reduced to 0..24
+  double tcent;    // Julian centuries since J2000.0
+  double lsthours;
+
+  // Screen geometry, fixed by the video mode selection
+  int16_t videomode, scrwidth, scrheight, rowbytes, cellheight, textrows;
+  int16_t mapright, mapbottom, azbarleft, azbarright, elbartop, elbarbottom;
+  // Map geometry, derived once at start-up
+  int16_t mapcx, mapcy, maphalfw, maphalfh;
+  int16_t origmode;
+
+  // Interaction state
+  uint16_t lastkey;
+  int16_t lastdir;
+  int16_t datechanged;
+  int16_t boxplanet;
+  int16_t conplot, ncons, nfind;
+  int16_t condrawn, labdrawn;
+  int16_t cursoron, cursorx, cursory;
+  int16_t objsel, infoshown;
+  int16_t autoon;
+  uint16_t autokey;
+  char quitflag;
+  int16_t capturecount;
+  int16_t mousepresent, mousehide;
+};
+
+// The one instance, statically allocated and zero-initialised.
+extern ProgramState g;
+
+// Initial interaction state (the persisted values come from kosmini.dat).
+inline void reset_interaction_state(ProgramState& s) {
+  s.lastdir = 1;
+  s.datechanged = 1;
+  s.boxplanet = 9;
+  s.conplot = 88;
+  s.ncons = 88;
+  s.nfind = 415;
+  s.condrawn = 0;
+  s.labdrawn = 0;
+  s.cursoron = 0;
+  s.objsel = 10000;
+  s.infoshown = 0;
+  s.autoon = 0;
+  s.autokey = 'd';
+  s.quitflag = 'n';
+  s.capturecount = 1;
+  s.mousepresent = 0;
+  s.mousehide = 1;
+}

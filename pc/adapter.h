@@ -1,0 +1,114 @@
+// The EGA/VGA adapter as the programs see it: I/O ports and the 64 KiB
+// window at A000h, with graphics-controller, sequencer and latch semantics.
+#pragma once
+
+#include <cstdint>
+
+#include "pc/machine.h"
+
+namespace pc {
+
+inline constexpr uint16_t kPortSequencerIndex = 0x3C4;
+inline constexpr uint16_t kPortSequencerData = 0x3C5;
+inline constexpr uint16_t kPortGcIndex = 0x3CE;
+inline constexpr uint16_t kPortGcData = 0x3CF;
+inline constexpr uint16_t kPortInputStatus1 = 0x3DA;
+
+void outb(uint16_t port, uint8_t value);
+// Word output: low byte to the port, high byte to the port + 1 (index/value pair).
+void outw(uint16_t port, uint16_t value);
+uint8_t inb(uint16_t port);
+
+// Vertical retrace in machine time: 70 Hz refresh, retrace at the start of a frame.
+inline constexpr uint64_t kFrameUs = 14286;
+inline constexpr uint64_t kRetraceUs = 1000;
+
+namespace detail {
+inline uint8_t apply_function(uint8_t value, uint8_t latch, uint8_t function) {
+  switch (function) {
+    case 1: return value & latch;
+    case 2: return value | latch;
+    case 3: return value ^ latch;
+    default: return value;
+  }
+}
+inline uint8_t rotate_right(uint8_t value, unsigned count) {
+  count &= 7;
+  return count ? static_cast<uint8_t>((value >> count) | (value << (8 - count))) : value;
+}
+}  // namespace detail
+
+// A CPU read of A000h:offset. Loads the four latches; read mode 0 returns the
+// plane chosen by Read Map Select, read mode 1 the colour-compare result.
+inline uint8_t vram_read(uint16_t offset) {
+  MachineBlock& m = machine();
+  for (int p = 0; p < 4; ++p) m.latch[p] = m.planes[p][offset];
+  const auto& r = m.gc.reg;
+  if ((r[5] & 0x08) == 0) return m.latch[r[4] & 3];
+  uint8_t differ = 0;
+  for (int p = 0; p < 4; ++p) {
+    if ((r[7] >> p) & 1) {
+      const uint8_t want = ((r[2] >> p) & 1) ? 0xFF : 0x00;
+      differ |= static_cast<uint8_t>(m.latch[p] ^ want);
+    }
+  }
+  return static_cast<uint8_t>(~differ);
+}
+
+// A CPU write of A000h:offset through the write mode, function and masks.
+inline void vram_write(uint16_t offset, uint8_t data) {
+  MachineBlock& m = machine();
+  const auto& r = m.gc.reg;
+  const uint8_t map_mask = m.seq.reg[2];
+  const unsigned write_mode = r[5] & 3;
+  const uint8_t function = (r[3] >> 3) & 3;
+  const uint8_t bit_mask = r[8];
+  for (int p = 0; p < 4; ++p) {
+    if (((map_mask >> p) & 1) == 0) continue;
+    const uint8_t latch = m.latch[p];
+    uint8_t value;
+    switch (write_mode) {
+      case 1:
+        value = latch;
+        break;
+      case 2:
+        value = ((data >> p) & 1) ? 0xFF : 0x00;
+        value = detail::apply_function(value, latch, function);
+        value = static_cast<uint8_t>((value & bit_mask) | (latch & ~bit_mask));
+        break;
+      case 3: {  // VGA: rotated data ANDed with the bit mask selects set/reset
+        const uint8_t mask = detail::rotate_right(data, r[3]) & bit_mask;
+        value = ((r[0] >> p) & 1) ? 0xFF : 0x00;
+        value = detail::apply_function(value, latch, function);
+        value = static_cast<uint8_t>((value & mask) | (latch & ~mask));
+        break;
+      }
+      default:
+        value = ((r[1] >> p) & 1) ? (((r[0] >> p) & 1) ? 0xFF : 0x00)
+                                  : detail::rotate_right(data, r[3]);
+        value = detail::apply_function(value, latch, function);
+        value = static_cast<uint8_t>((value & bit_mask) | (latch & ~bit_mask));
+        break;
+    }
+    m.planes[p][offset] = value;
+  }
+}
+
+// The colour text screen at B800h (32 KiB, wraps).
+inline uint8_t text_read(uint16_t offset) { return machine().text[offset & (kTextBytes - 1)]; }
+inline void text_write(uint16_t offset, uint8_t value) {
+  machine().text[offset & (kTextBytes - 1)] = value;
+}
+
+// The colour of pixel (x, y) for a row width of row_bytes, read straight from
+// the planes (for front-ends and tests; the programs go through vram_read).
+inline uint8_t pixel_colour(int x, int y, int row_bytes) {
+  const MachineBlock& m = machine();
+  const auto offset = static_cast<uint16_t>(y * row_bytes + (x >> 3));
+  const int bit = 7 - (x & 7);
+  uint8_t colour = 0;
+  for (int p = 0; p < 4; ++p) colour |= static_cast<uint8_t>(((m.planes[p][offset] >> bit) & 1) << p);
+  return colour;
+}
+
+}  // namespace pc

@@ -1,0 +1,52 @@
+// The seam between the machine and the front-end that shows its screen and
+// feeds it input (an SDL2 window, or headless with a script).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "pc/machine.h"
+
+namespace pc {
+
+// Why the program is polling the machine. Input is handed over only on
+// key_test and mouse_poll, so the mouse routine never runs inside a drawing.
+enum class Poll : uint8_t { clock, key_test, mouse_poll, retrace, child_wait };
+
+class Host {
+ public:
+  virtual ~Host() = default;
+  // The program polls the machine; the host may refresh the display, pump
+  // input into the machine (keyboard buffer, mouse), and, headless, advance
+  // machine time.
+  virtual void poll(Poll why) = 0;
+  // The program ends (status already chosen); write screenshots, close windows.
+  virtual void shutdown(int status) = 0;
+};
+
+struct MachineOptions {
+  bool headless = false;
+  AdapterProfile profile = AdapterProfile::vesa;
+  std::size_t heap_bytes = 512 * 1024;
+  int attach_fd = -1;  // a child attaches to its parent's machine block
+  std::string program_name;
+};
+
+// Power the machine on (or attach to the parent's) and install the host.
+void power_on(const MachineOptions& options, Host* host);
+Host* host();
+const MachineOptions& options();
+
+// Input from the host into the machine.
+bool push_key(uint16_t key_word);  // false when the BIOS buffer is full
+void mouse_move_to(int x, int y);  // driver position; adds the motion in mickeys
+void mouse_button(int button, bool down);  // 0 left, 1 right; release counts
+void request_close();              // the window was closed
+// Runs the pending mouse events through the user routine, and a pending close
+// through the close handler; called by the pc layer on key_test/mouse_poll.
+void deliver_pending_events();
+
+// Machine time: headless hosts advance it, windowed hosts follow the wall clock.
+void advance_time_us(uint64_t us);
+
+}  // namespace pc

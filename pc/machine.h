@@ -1,0 +1,78 @@
+// The state of the emulated PC as one plain block, so that a parent and its
+// child program can share it through one mapping (see runtime/shared_block).
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace pc {
+
+inline constexpr int kPlaneBytes = 65536;
+inline constexpr int kTextBytes = 32768;  // B800h: eight 4 KiB pages
+inline constexpr int kKeyBufferWords = 16;
+
+// Which display adapter (and BIOS) the machine pretends to have.
+enum class AdapterProfile : uint8_t {
+  vesa,                  // VGA with a VESA BIOS that offers 102h (default)
+  vesa_without_102,      // VESA BIOS, but 4F01h fails for 102h
+  vesa_102_unsupported,  // 102h known, attribute bit 0 (hardware support) clear
+  vga,                   // plain VGA, no VESA BIOS
+  ega,                   // EGA: mode 18 cannot be set
+  vga_in_mode_18,        // plain VGA already in mode 18 at power-on
+};
+
+struct GraphicsController {
+  uint8_t index = 0;
+  // 0 Set/Reset, 1 Enable Set/Reset, 2 Colour Compare, 3 Data Rotate,
+  // 4 Read Map Select, 5 Mode, 6 Miscellaneous, 7 Colour Don't Care, 8 Bit Mask
+  std::array<uint8_t, 9> reg{0, 0, 0, 0, 0, 0, 0, 0x0F, 0xFF};
+};
+
+struct Sequencer {
+  uint8_t index = 0;
+  std::array<uint8_t, 5> reg{0, 0, 0x0F, 0, 0};  // 2 = Map Mask
+};
+
+struct MouseState {
+  int16_t x = 0, y = 0;  // driver position, clamped to the ranges
+  int16_t min_x = 0, max_x = 639, min_y = 0, max_y = 199;
+  int16_t mickeys_x = 0, mickeys_y = 0;  // motion since the last function 11
+  uint16_t releases[2] = {0, 0};         // since the last function 6, per button
+  int16_t release_x[2] = {0, 0}, release_y[2] = {0, 0};
+  uint16_t buttons_down = 0;
+  uint16_t event_mask = 0;    // call mask of the installed user routine
+  uint16_t pending_events = 0;  // events waiting to be handed to the routine
+  bool installed = false;       // a driver exists on this machine
+};
+
+// Everything below lives in the shared block; no pointers, no host objects.
+struct MachineBlock {
+  uint32_t magic = 0;
+  AdapterProfile profile = AdapterProfile::vesa;
+  bool headless = true;
+
+  // adapter
+  std::array<std::array<uint8_t, kPlaneBytes>, 4> planes{};
+  std::array<uint8_t, 4> latch{};
+  GraphicsController gc;
+  Sequencer seq;
+  std::array<uint8_t, kTextBytes> text{};
+
+  // BIOS
+  uint16_t video_mode = 3;    // BIOS mode, or VESA mode number (258)
+  uint8_t active_page = 0;
+  uint8_t cursor_col[8] = {}, cursor_row[8] = {};
+  std::array<uint16_t, kKeyBufferWords> keys{};
+  uint8_t key_head = 0, key_tail = 0;  // ring: head == tail is empty
+  MouseState mouse;
+
+  // run-time
+  uint64_t time_us = 0;         // machine time since power-on
+  uint32_t mode_generation = 0;  // bumped on every mode set, so hosts can resize
+  bool child_waits_for_key = false;  // a child polls the keyboard and finds it empty
+};
+
+// The machine of this process (owned by runtime/shared_block).
+MachineBlock& machine();
+
+}  // namespace pc
