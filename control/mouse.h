@@ -1,0 +1,16 @@
+// The mouse driver interface: detection, the pointer's hide count, buttons.
+#pragma once
+
+#include <cstdint>
+
+struct MouseStatus {
+  int16_t status, count, x, y;
+};
+
+MouseStatus mousereset();
+void mouseinit(int videomode);
+void mousesetpos(int x, int y);
+MouseStatus mousereleases(int button);  // 0 left, 1 right
+void mousehidecursor();
+void mouseshowcursor();
+void mouseshownow();

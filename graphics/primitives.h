@@ -1,0 +1,28 @@
+// The planar pixel primitives: a table of entry points bound once per video
+// mode (80- or 100-byte rows), and the routines beside the table.
+#pragma once
+
+#include <cstdint>
+
+// Write functions for the graphics controller's Data Rotate/Function Select.
+inline constexpr int kReplace = 0x00;
+inline constexpr int kXor = 0x18;
+
+struct PixelRoutines {
+  void (*putpixel)(int x, int y, int colour);
+  void (*putpixelsync)(int x, int y, int colour);
+  void (*plotpixel)(int x, int y, int colour);  // batch: caller selects write mode 2
+  void (*drawline)(int x1, int y1, int x2, int y2, int colour, int function);
+  uint16_t (*getimage)(int x1, int y1, int x2, int y2, uint8_t* buffer);
+  void (*putimage)(const uint8_t* buffer, int x, int y, int function);
+};
+
+// The bound set; every drawer calls through it.
+extern PixelRoutines gfx;
+// Bind the set for a row width of 80 or 100 bytes.
+void bindprimitives(int rowbytes);
+
+void clearscreen(int mode);
+void resetgc();
+void selectwritemode2();  // Mode register 02h, for a plotpixel batch
+void movepointer(uint16_t op);
