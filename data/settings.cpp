@@ -1,0 +1,85 @@
+// Reading and writing the settings file kosmini.dat.
+#include "data/settings.h"
+
+#include <cstdint>
+#include <cstdio>
+
+#include "control/fatal.h"
+#include "control/state.h"
+#include "pc/pc.h"
+
+namespace {
+
+// Written beside the settings file and renamed over it once complete, so a
+// failed write never leaves a cut-off kosmini.dat behind.
+constexpr const char* kNewSettingsFile = "kosmini.dat.new";
+
+enum class Width : uint8_t { i16, u16, i32, f64 };
+struct Setting {
+  Width width;
+  void* value;
+};
+
+// The 24 values in the order of the file.
+const Setting kSettings[] = {
+    {Width::i16, &g.mapleft},     {Width::i16, &g.maptop},      {Width::f64, &g.hfield},
+    {Width::f64, &g.vfield},      {Width::f64, &g.year},        {Width::i16, &g.month},
+    {Width::i16, &g.day},         {Width::f64, &g.hour},        {Width::f64, &g.minute},
+    {Width::f64, &g.second},      {Width::f64, &g.latitude},    {Width::f64, &g.longitude},
+    {Width::f64, &g.azimuth},     {Width::f64, &g.elevation},   {Width::i16, &g.statshown},
+    {Width::i16, &g.condefault},  {Width::i16, &g.statdefault}, {Width::i16, &g.boxdefault},
+    {Width::f64, &g.deffield},    {Width::u16, &g.nstars},      {Width::i32, &g.extradelay},
+    {Width::i16, &g.griddefault}, {Width::i16, &g.labdefault},  {Width::f64, &g.ltminusut},
+};
+
+// One value: integers are read wide and kept in their variable's width, as
+// the 16-bit program stored them, so no conversion can overflow the reader.
+bool readsetting(FILE* file, const Setting& s) {
+  if (s.width == Width::f64) return std::fscanf(file, "%lf", static_cast<double*>(s.value)) == 1;
+  long long number = 0;
+  if (std::fscanf(file, "%lld", &number) != 1) return false;
+  switch (s.width) {
+    case Width::i16: *static_cast<int16_t*>(s.value) = static_cast<int16_t>(number); break;
+    case Width::u16: *static_cast<uint16_t*>(s.value) = static_cast<uint16_t>(number); break;
+    default: *static_cast<int32_t*>(s.value) = static_cast<int32_t>(number); break;
+  }
+  return true;
+}
+
+}  // namespace
+
+void READINI() {
+  FILE* file = std::fopen(kSettingsFile, "r");
+  if (file == nullptr) fatalstop("Could not open %s\nProgram Aborted", kSettingsFile);
+  for (const Setting& s : kSettings) {
+    if (!readsetting(file, s)) break;
+  }
+  std::fclose(file);
+}
+
+bool writesettings() {
+  FILE* file = std::fopen(kNewSettingsFile, "w");
+  if (file == nullptr) return false;
+  bool written =
+      std::fprintf(file, "%d %d %lf %lf", g.mapleft, g.maptop, g.hfield, g.vfield) > 0 &&
+      std::fprintf(file, " %lf %d %d %lf %lf %lf %lf %lf %lf %lf", g.year, g.month, g.day, g.hour,
+                   g.minute, g.second, g.latitude, g.longitude, g.azimuth, g.elevation) > 0 &&
+      std::fprintf(file, " %d %d %d %d %f %u %ld %d %d %f", g.statshown, g.condefault,
+                   g.statdefault, g.boxdefault, g.deffield, static_cast<unsigned>(g.nstars),
+                   static_cast<long>(g.extradelay), g.griddefault, g.labdefault, g.ltminusut) > 0;
+  written = std::fflush(file) == 0 && written;
+  written = std::fclose(file) == 0 && written;
+  if (written && std::rename(kNewSettingsFile, kSettingsFile) == 0) return true;
+  std::remove(kNewSettingsFile);
+  return false;
+}
+
+void SAVEINI() {
+  if (writesettings()) {
+    pc::print("Current parameters have been saved as defaults\n");
+  } else {
+    pc::print("WARNING: Could not save current parameters!!\n");
+  }
+  pc::print("Returned to video mode %d\n", g.origmode);
+  pc::exit_program(0);
+}
