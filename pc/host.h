@@ -28,6 +28,7 @@ struct MachineOptions {
   bool headless = false;
   AdapterProfile profile = AdapterProfile::vesa;
   std::size_t heap_bytes = 512 * 1024;
+  bool mouse = true;   // false: a machine without a mouse driver
   int attach_fd = -1;  // a child attaches to its parent's machine block
   std::string program_name;
 };

@@ -17,6 +17,7 @@ struct Registers {
   uint16_t ax = 0, bx = 0, cx = 0, dx = 0;
   std::span<uint8_t> buffer;
   MouseRoutine routine = nullptr;
+  bool zf = false;  // zero flag on return (INT 16h function 1: no key waiting)
 
   uint8_t al() const { return static_cast<uint8_t>(ax); }
   uint8_t ah() const { return static_cast<uint8_t>(ax >> 8); }

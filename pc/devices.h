@@ -1,0 +1,28 @@
+// Entry points between the pc layer's own devices; programs never include it.
+#pragma once
+
+#include "pc/pc.h"
+
+namespace pc {
+
+namespace bios {
+void video_interrupt(Registers& regs);
+void keyboard_interrupt(Registers& regs);
+// The video state of a machine just switched on.
+void power_on_video(MachineBlock& m);
+}  // namespace bios
+
+namespace mouse {
+void driver_interrupt(Registers& regs);
+}  // namespace mouse
+
+namespace runtime {
+// The descriptor of the shared machine block, -1 while the block is private.
+int machine_fd();
+// Writes out console text still buffered for standard output.
+void flush_console();
+// True while this process works on a machine its parent powered on.
+bool attached();
+}  // namespace runtime
+
+}  // namespace pc

@@ -1,0 +1,80 @@
+// Child programs: found beside the running program only, started with an
+// argument vector (no shell) on this machine, and waited for while the
+// parent's host keeps the display shown and the input flowing.
+#include <spawn.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <climits>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pc/devices.h"
+#include "pc/host.h"
+
+extern char** environ;
+
+namespace pc {
+namespace {
+
+// "pixvault" or "PIXVAULT.EXE" -> "<directory of this program>/pixvault";
+// empty when the name could point anywhere else.
+std::string resolve_beside_program(std::string_view name) {
+  constexpr std::string_view kSuffix = ".exe";
+  if (name.size() > kSuffix.size()) {
+    std::string tail(name.substr(name.size() - kSuffix.size()));
+    for (char& c : tail) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    if (tail == kSuffix) name.remove_suffix(kSuffix.size());
+  }
+  if (name.empty() || name == "." || name == ".." || name.find('/') != std::string_view::npos) return {};
+  char self[PATH_MAX];
+  const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+  if (n <= 0) return {};
+  std::string path(self, static_cast<std::size_t>(n));
+  path.erase(path.rfind('/') + 1);
+  std::string lower(name);
+  // DOS names are case-blind; the files beside us are lower case.
+  for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return path + lower;
+}
+
+int status_of(int wait_status) {
+  if (WIFEXITED(wait_status)) return WEXITSTATUS(wait_status);
+  return 128 + WTERMSIG(wait_status);  // as a shell reports a killed program
+}
+
+}  // namespace
+
+int spawn(const char* name, const char* const* argv) {
+  const std::string path = resolve_beside_program(name ? name : "");
+  if (path.empty() || access(path.c_str(), X_OK) != 0) return -1;
+
+  std::vector<std::string> words{path};
+  if (runtime::machine_fd() >= 0) {
+    words.push_back("--attach");
+    words.push_back(std::to_string(runtime::machine_fd()));
+  }
+  if (options().headless) words.push_back("--headless");
+  if (argv && argv[0])
+    for (const char* const* a = argv + 1; *a; ++a) words.push_back(*a);
+  std::vector<char*> vector;
+  for (auto& w : words) vector.push_back(w.data());
+  vector.push_back(nullptr);
+
+  runtime::flush_console();  // our text comes before the child's
+  pid_t pid;
+  if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, vector.data(), environ) != 0) return -1;
+  for (;;) {
+    int wait_status = 0;
+    const pid_t done = waitpid(pid, &wait_status, host() ? WNOHANG : 0);
+    if (done == pid) return status_of(wait_status);
+    if (done < 0) return -1;
+    host()->poll(Poll::child_wait);
+    const timespec pause{0, 1'000'000};  // the child does the work; do not spin
+    nanosleep(&pause, nullptr);
+  }
+}
+
+}  // namespace pc

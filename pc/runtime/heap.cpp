@@ -1,0 +1,48 @@
+// The run-time's far heap: blocks of at most one segment (65535 bytes) from
+// a pool of the size the machine options give, so that it really runs out.
+#include <cstddef>
+#include <cstdlib>
+#include <cstring>
+
+#include "pc/host.h"
+#include "pc/pc.h"
+
+namespace pc {
+namespace {
+
+constexpr std::size_t kSegmentBytes = 65535;
+// Each block starts with its size, padded so the caller's part stays aligned.
+constexpr std::size_t kHeaderBytes = alignof(std::max_align_t);
+static_assert(kHeaderBytes >= sizeof(std::size_t));
+
+std::size_t g_bytes_in_use = 0;
+
+}  // namespace
+
+void* far_malloc(std::size_t size_bytes) {
+  const std::size_t pool = options().heap_bytes;
+  if (size_bytes > kSegmentBytes || g_bytes_in_use > pool || size_bytes > pool - g_bytes_in_use) return nullptr;
+  auto* block = static_cast<unsigned char*>(std::malloc(kHeaderBytes + size_bytes));
+  if (!block) return nullptr;
+  std::memcpy(block, &size_bytes, sizeof size_bytes);
+  g_bytes_in_use += size_bytes;
+  return block + kHeaderBytes;
+}
+
+void* far_calloc(std::size_t count, std::size_t size) {
+  if (size != 0 && count > kSegmentBytes / size) return nullptr;  // also catches overflow
+  void* block = far_malloc(count * size);
+  if (block) std::memset(block, 0, count * size);
+  return block;
+}
+
+void far_free(void* block) {
+  if (!block) return;
+  auto* start = static_cast<unsigned char*>(block) - kHeaderBytes;
+  std::size_t size_bytes;
+  std::memcpy(&size_bytes, start, sizeof size_bytes);
+  g_bytes_in_use -= size_bytes;
+  std::free(start);
+}
+
+}  // namespace pc
