@@ -1,0 +1,123 @@
+// The star field's two passes and the plotting of the visible stars.
+#include "skymap/stars.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "astro/frames.h"
+#include "control/state.h"
+#include "graphics/primitives.h"
+#include "skymap/projection.h"
+#include "skymap/symbols.h"
+
+namespace {
+
+int nabove = 0;  // entries of stararr/tempstar stored by the last full pass
+int nviscon = 0;
+
+// Magnitude rank in half magnitudes, for choosing the stars to keep when
+// more than tempstar holds are above the horizon.
+constexpr int kRanks = 64;
+int magnituderank(int i) {
+  const int rank = static_cast<int>(std::floor(2.0 * stardata[i].magnitude)) + 4;
+  return std::clamp(rank, 0, kRanks - 1);
+}
+
+// More stars are up than tempstar can hold: keep the kTempStars brightest,
+// still in catalogue order, and within the last magnitude rank taken the
+// first ones in catalogue order. Returns the count kept.
+int keepbrightest(int count) {
+  int perrank[kRanks] = {};
+  for (int j = 0; j < count; ++j) ++perrank[magnituderank(stararr[j])];
+  int cutrank = 0, below = 0;
+  while (below + perrank[cutrank] <= kTempStars) below += perrank[cutrank++];
+  int roomatcut = kTempStars - below;
+  int kept = 0;
+  for (int j = 0; j < count; ++j) {
+    const int i = stararr[j];
+    const int rank = magnituderank(i);
+    if (rank < cutrank || (rank == cutrank && roomatcut-- > 0)) stararr[kept++] = static_cast<int16_t>(i);
+  }
+  std::fill(stararr + kept, stararr + count, int16_t{0});
+  return kept;
+}
+
+void storestar(int j, const double p[3]) {
+  tempstar[j] = {static_cast<float>(p[0]), static_cast<float>(p[1]), static_cast<float>(p[2])};
+}
+
+// Full pass: every star moved to the date and tested against the horizon;
+// those above it are kept in stararr with their unit vectors in tempstar.
+void selectstars() {
+  g.datechanged = 0;
+  std::fill(stararr, stararr + g.nstars, int16_t{0});
+  const double* up = horizmatrix + 6;
+  int count = 0;
+  for (int i = 0; i < g.nstars; ++i) {
+    double p[3];
+    stardirection(i, p);
+    // Written so that a star without a position (a short catalogue file
+    // leaves zeros, whose direction is NaN) counts as below the horizon.
+    if (!(up[0] * p[0] + up[1] * p[1] + up[2] * p[2] > 0)) continue;
+    if (count < kTempStars) storestar(count, p);
+    stararr[count++] = static_cast<int16_t>(i);
+  }
+  if (count > kTempStars) {
+    count = keepbrightest(count);
+    for (int j = 0; j < count; ++j) {
+      double p[3];
+      stardirection(stararr[j], p);
+      storestar(j, p);
+    }
+  }
+  stararr[g.nstars] = 0;
+  nabove = count;
+}
+
+// viscon holds each constellation once; the guard keeps a damaged catalogue
+// with more distinct numbers than constellations inside the array.
+void notecon(int16_t con) {
+  if (nviscon == kConstellations) return;
+  if (std::find(viscon, viscon + nviscon, con) == viscon + nviscon) viscon[nviscon++] = con;
+}
+
+}  // namespace
+
+int starsabove() { return nabove; }
+
+// Both passes project the stored float vectors, so that a turn of the view
+// draws exactly the stars a full pass at the same instant would.
+void drawstars() {
+  const ViewScale k = viewscale();
+  std::fill(viscon, viscon + kConstellations, int16_t{-1});
+  resetgc();
+  nvisstars = 0;
+  nviscon = 0;
+  if (g.datechanged) selectstars();
+  const double* R = viewmat;
+  const double* D = viewmat + 3;
+  const double* F = viewmat + 6;
+  for (int j = 0; j < nabove; ++j) {
+    const int i = stararr[j];
+    const double p[3] = {tempstar[j].x, tempstar[j].y, tempstar[j].z};
+    if (!(F[0] * p[0] + F[1] * p[1] + F[2] * p[2] > 0)) continue;
+    notecon(stardata[i].connum);
+    const double v = D[0] * p[0] + D[1] * p[1] + D[2] * p[2];
+    if (!(std::fabs(v) < g.vfield)) continue;
+    const double u = R[0] * p[0] + R[1] * p[1] + R[2] * p[2];
+    if (!(std::fabs(u) < g.hfield)) continue;
+    vistar[nvisstars++] = {mapx(u, k), mapy(v, k), static_cast<int16_t>(i)};
+  }
+  plotstars(vistar, nvisstars);
+  resetgc();
+}
+
+void plotstars(const VisStar* list, int count) {
+  selectwritemode2();
+  for (int n = 0; n < count; ++n) {
+    const VisStar& star = list[n];
+    if (!onmap(star.x, star.y)) continue;
+    plotcross(star.x, star.y, starsymbol(starintmag[star.star]));
+  }
+  resetgc();
+}
