@@ -25,4 +25,13 @@ void bindprimitives(int rowbytes);
 void clearscreen(int mode);
 void resetgc();
 void selectwritemode2();  // Mode register 02h, for a plotpixel batch
+
+// The mouse pointer sprite: its tip position in pixels and whether it is on
+// the screen now. The mouse interface positions it directly.
+struct PointerSprite {
+  int16_t x, y;
+  int16_t shown;
+};
+extern PointerSprite pointer;
+// 4 shows, 16 hides, any other event bits move it by the motion counters.
 void movepointer(uint16_t op);
