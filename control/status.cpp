@@ -1,0 +1,51 @@
+// The status panel over the saved screen region.
+#include "control/status.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "control/mouse.h"
+#include "control/state.h"
+#include "graphics/primitives.h"
+#include "graphics/savegraph.h"
+#include "graphics/text.h"
+
+namespace {
+
+// One line of the panel, formatted into the panel's 26-character buffer.
+template <typename Value>
+void statusline(int row, const char* format, Value value) {
+  char line[26];
+  std::snprintf(line, sizeof line, format, value);
+  puttext(2, row, line, 5);
+}
+
+void showpanel() {
+  SAVE_GRAPH(1, 16, 3 * g.cellheight, 183, 14 * g.cellheight);
+  resetgc();
+  statusline(3, "Year = %.0lf", g.year);
+  statusline(4, "Month = %d", g.month);
+  statusline(5, "Day = %d", g.day);
+  // Universal time as computed, so just after local midnight east of
+  // Greenwich it is negative.
+  statusline(6, "UT = %.2lf", g.uthours);
+  statusline(7, "Latitude = %.2lf", g.latitude);
+  statusline(8, "Longitude = %.2lf", g.longitude);
+  statusline(9, "Azimuth = %.2lf", g.azimuth);
+  statusline(10, "Elevation = %.2lf", g.elevation);
+  statusline(11, "Vert FOV = %.2lf", 107.5 * std::asin(g.vfield));
+  statusline(12, "Horiz FOV = %.2lf", 107.5 * std::asin(g.hfield));
+}
+
+}  // namespace
+
+void statuspanel(int request) {
+  if (request != kStatusShow && request != kStatusTakeDown) return;
+  mousehidecursor();
+  if (request == kStatusShow) {
+    showpanel();
+  } else {
+    SAVE_GRAPH(2, 0, 0, 0, 0);
+  }
+  mouseshowcursor();
+}
