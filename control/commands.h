@@ -1,0 +1,38 @@
+// The command handlers of the main loop and what the loop does after each.
+#pragma once
+
+#include <cstdint>
+
+// After a command: rebuild the picture, wait for the next command with the
+// picture as it is, or carry out the command now in `lastkey` (a chained
+// day step).
+enum Then : uint8_t { REDRAW, INPLACE, NEXTCOMMAND };
+using Command = Then (*)();
+
+// Carries out `lastkey` and every command it chains to, each after the
+// October 1582 gap rule. True when the picture must be rebuilt.
+bool carryout();
+
+// Turning, tilting and zooming.
+Then turnright();
+Then turnleft();
+Then tiltup();
+Then tiltdown();
+Then zoomout();
+Then zoomin();
+Then zoommaximum();
+Then zoomdefault();
+
+// The time keys.
+Then hourforward();
+Then hourback();
+Then dayforward();
+Then dayback();
+Then monthforward();
+Then monthback();
+Then yearforward();
+Then yearback();
+Then centuryforward();
+Then centuryback();
+Then millenniumforward();
+Then millenniumback();

@@ -1,0 +1,61 @@
+// The wait stage: one command from the keyboard, the mouse or the automatic
+// mode, with type-ahead thrown away.
+#include <cstdint>
+
+#include "control/mainloop.h"
+#include "control/mouse.h"
+#include "control/state.h"
+#include "pc/pc.h"
+
+namespace {
+
+constexpr int kLeftButton = 0, kRightButton = 1;
+
+// The automatic mode: only ESC, q and Q are heard, and they stop it after
+// one more step; every other key is thrown away.
+void autocycle() {
+  while (pc::kbhit()) {
+    int code = pc::read_key() & 0xFF;
+    if (code == 27 || code == 'q' || code == 'Q') {
+      g.autoon = 0;
+      break;
+    }
+  }
+  if (g.autoon) {
+    g.lastkey = g.autokey;
+    pause(g.extradelay);
+  }
+}
+
+}  // namespace
+
+void pause(int32_t ticks) {
+  if (ticks == 0) return;
+  const int64_t end = static_cast<int64_t>(pc::clock_ms()) + ticks;
+  while (static_cast<int64_t>(pc::clock_ms()) < end) {
+  }
+}
+
+void waitcommand() {
+  if (g.autoon) {
+    autocycle();
+    return;
+  }
+  for (;;) {
+    if (g.mousepresent) {
+      if (mousereleases(kRightButton).count > 0) {
+        mousehidecursor();
+        continue;
+      }
+      if (mousereleases(kLeftButton).count > 0) {
+        mouseshownow();
+        continue;
+      }
+    }
+    if (pc::kbhit()) break;
+  }
+  g.lastkey = pc::read_key();
+  // Keys typed during a long redraw would otherwise run on after the user
+  // has stopped typing.
+  while (pc::kbhit()) pc::read_key();
+}
