@@ -1,9 +1,30 @@
-// Coordinate frames: obliquity, precession, and the matrices of every redraw.
+// Coordinate frames: obliquity, precession, proper motion, and the rotation
+// matrices rebuilt at every redraw (J2000 equator -> equator of date ->
+// horizon -> view).
 #pragma once
 
 // 3 x 3, row by row, applied as M r.
-extern double precmat[9], horizmatrix[9], viewmat[9], dateviewmat[9];
+extern double precmat[9];      // J2000 equatorial -> equatorial of date
+extern double horizmatrix[9];  // J2000 equatorial -> horizon (east, north, up)
+extern double viewmat[9];      // J2000 equatorial -> view (right, down, depth)
+extern double dateviewmat[9];  // equatorial of date -> view
 
+// Obliquity of the ecliptic of date, radians, from the long-term series `obl`.
 double OBLIQUITY(double T);
+// General precession in longitude since J2000.0, radians, at `tcent`.
 double PRECESSION();
+// The four matrices from `tcent`, `lsthours`, `latitude`, `azimuth`, `elevation`.
 void SKYMATRICES();
+
+// Obliquity of date, radians, short polynomial (the information box's).
+double shortobliquity(double T);
+
+// out = m r.
+void rotate(const double m[9], const double r[3], double out[3]);
+
+// Unit J2000 direction of catalogue star `star` at `tcent` (proper motion).
+void stardirection(int star, double out[3]);
+
+// Right ascension (hours, 0..24) and declination (degrees) of date of a
+// J2000 unit vector, through `precmat`.
+void radecofdate(const double r[3], double* rahours, double* decdegrees);

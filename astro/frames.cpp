@@ -1,0 +1,111 @@
+// The rotation matrices of every redraw, star positions of date, and RA/DEC of date.
+#include <cmath>
+
+#include "astro/frames.h"
+#include "control/state.h"
+#include "data/arrays.h"
+
+double precmat[9], horizmatrix[9], viewmat[9], dateviewmat[9];
+
+namespace {
+
+// Fixed degree factors of the observer's angles and of sidereal time.
+constexpr double kDegToRadians = 0.017453278;
+constexpr double kHoursToRadians = 0.26179916999999997;
+// cos and sin of the obliquity of the J2000.0 ecliptic.
+constexpr double kCosEps0 = 0.917482778;
+constexpr double kSinEps0 = 0.397775505;
+
+void multiply(const double a[9], const double b[9], double out[9]) {
+  for (int i = 0; i < 3; i++)
+    for (int j = 0; j < 3; j++) out[3 * i + j] = a[3 * i] * b[j] + a[3 * i + 1] * b[3 + j] + a[3 * i + 2] * b[6 + j];
+}
+
+// Given T in Julian centuries since J2000.0; returns in p the precession
+// matrix J2000 equator -> mean equator of date, from the equatorial angles
+// zeta, z, theta (radians). Valid for |T| < 2.5.
+// Source: Lieske et al. 1977 (IAU 1976 precession).
+void polynomialprecession(double T, double p[9]) {
+  const double z = 0.0111808508845758 * T * (1 + 0.0004747 * T * (1 + 0.01677 * T));
+  const double th = 0.009717164886334 * T * (1 - 0.00021284 * T * (1 + 0.09789 * T));
+  const double ze = 0.0111808508845758 * T * (1 + 0.00013097 * T * (1 + 0.05959 * T));
+  const double cz = std::cos(z), sz = std::sin(z), ct = std::cos(th), st = std::sin(th);
+  const double cze = std::cos(ze), sze = std::sin(ze);
+  const double m[9] = {ct * cz * cze - sze * sz, -ct * cz * sze - cze * sz, -st * cz,
+                       ct * sz * cze + sze * cz, -ct * sz * sze + cze * cz, -st * sz,
+                       st * cze, -st * sze, ct};
+  for (int i = 0; i < 9; i++) p[i] = m[i];
+}
+
+// Given `tcent`; returns in p the precession matrix for any date: the J2000
+// ecliptic turned by the general precession about its own pole, then tilted
+// to the equator of date by the obliquity of date (the ecliptic itself is
+// held fixed). Valid over the range of the long-term series.
+// Source: Berger 1978 series (PRECESSION, OBLIQUITY).
+void longtermprecession(double p[9]) {
+  const double A = PRECESSION();
+  const double cA = std::cos(A), sA = std::sin(-A);
+  const double eps = OBLIQUITY(g.tcent);
+  const double ce = std::cos(eps), se = std::sin(eps);
+  const double c0 = kCosEps0, s0 = kSinEps0;
+  const double m[9] = {cA, sA * c0, sA * s0,
+                       -sA * ce, cA * ce * c0 + se * s0, cA * ce * s0 - se * c0,
+                       -sA * se, cA * se * c0 - ce * s0, cA * se * s0 + ce * c0};
+  for (int i = 0; i < 9; i++) p[i] = m[i];
+}
+
+}  // namespace
+
+void rotate(const double m[9], const double r[3], double out[3]) {
+  const double x = r[0], y = r[1], z = r[2];  // r and out may be the same vector
+  for (int i = 0; i < 3; i++) out[i] = m[3 * i] * x + m[3 * i + 1] * y + m[3 * i + 2] * z;
+}
+
+// Given `tcent` (Julian centuries), `lsthours` (hours), `latitude`, `azimuth`
+// (from north through east) and `elevation` (degrees); builds `precmat`,
+// `horizmatrix`, `viewmat` and `dateviewmat`. No nutation, aberration or
+// refraction. The precession switches form at |tcent| = 2.5 without blending.
+void SKYMATRICES() {
+  double p[9];
+  if (std::fabs(g.tcent) >= 2.5)
+    longtermprecession(p);
+  else
+    polynomialprecession(g.tcent, p);
+
+  const double h = g.lsthours * kHoursToRadians;
+  const double phi = g.latitude * kDegToRadians;
+  const double ch = std::cos(h), sh = std::sin(h), cp = std::cos(phi), sp = std::sin(phi);
+  const double horizon[9] = {-sh, ch, 0, -ch * sp, -sh * sp, cp, ch * cp, sh * cp, sp};
+
+  const double A = g.azimuth * kDegToRadians, e = g.elevation * kDegToRadians;
+  const double cA = std::cos(A), sA = std::sin(A), ce = std::cos(e), se = std::sin(e);
+  const double view[9] = {cA, -sA, 0, sA * se, cA * se, -ce, sA * ce, cA * ce, se};
+
+  for (int i = 0; i < 9; i++) precmat[i] = p[i];
+  multiply(horizon, precmat, horizmatrix);
+  multiply(view, horizmatrix, viewmat);
+  multiply(view, horizon, dateviewmat);
+}
+
+// Given the catalogue unit vector and its change per Julian century (J2000
+// equator); returns the unit direction at `tcent`. Linear in time: good for
+// the proper motions of bright stars over tens of centuries.
+void stardirection(int star, double out[3]) {
+  const Vec3f& p = starxy[star];
+  const Vec3f& v = starvel[star];
+  const double t = g.tcent;
+  const double x = p.x + t * v.x, y = p.y + t * v.y, z = p.z + t * v.z;
+  const double length = std::sqrt(x * x + y * y + z * z);
+  out[0] = x / length;
+  out[1] = y / length;
+  out[2] = z / length;
+}
+
+void radecofdate(const double r[3], double* rahours, double* decdegrees) {
+  double q[3];
+  rotate(precmat, r, q);
+  double ra = std::atan2(q[1], q[0]);
+  if (ra < 0) ra += 6.2831853;
+  *rahours = ra * 3.819718634;
+  *decdegrees = std::asin(q[2]) * 57.29577951;
+}
