@@ -1,0 +1,185 @@
+// The settings file: formats, reading that stops at the first bad value,
+// the write that never leaves a cut-off file, and the messages.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "control/fatal.h"
+#include "control/state.h"
+#include "data/settings.h"
+#include "pc/host.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readfile(const fs::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void writefile(const fs::path& path, const std::string& text) { std::ofstream(path) << text; }
+
+// A machine in text mode 3 and an empty working directory of its own.
+class SettingsFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    pc::MachineOptions options;
+    options.headless = true;
+    pc::power_on(options, nullptr);
+    home_ = fs::current_path();
+    dir_ = fs::temp_directory_path() / ("kosmini_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    fs::current_path(dir_);
+    g = ProgramState{};
+    g.origmode = 3;
+  }
+  void TearDown() override {
+    fs::current_path(home_);
+    fs::remove_all(dir_);
+  }
+  fs::path home_, dir_;
+};
+
+// Every value different, each exact at six decimals.
+void setdistinctvalues() {
+  g.mapleft = 12, g.maptop = 21, g.hfield = 0.5, g.vfield = 0.375;
+  g.year = -1234, g.month = 11, g.day = 30, g.hour = 23.5, g.minute = 59.25, g.second = 1.125;
+  g.latitude = -33.875, g.longitude = 151.25, g.azimuth = -15, g.elevation = 42.5;
+  g.statshown = 1, g.condefault = 1, g.statdefault = 0, g.boxdefault = 1, g.deffield = 0.625;
+  g.nstars = 2000, g.extradelay = 100000, g.griddefault = 1, g.labdefault = 0, g.ltminusut = -9.5;
+}
+
+void expectdistinctvalues() {
+  EXPECT_EQ(g.mapleft, 12);
+  EXPECT_EQ(g.maptop, 21);
+  EXPECT_EQ(g.hfield, 0.5);
+  EXPECT_EQ(g.vfield, 0.375);
+  EXPECT_EQ(g.year, -1234);
+  EXPECT_EQ(g.month, 11);
+  EXPECT_EQ(g.day, 30);
+  EXPECT_EQ(g.hour, 23.5);
+  EXPECT_EQ(g.minute, 59.25);
+  EXPECT_EQ(g.second, 1.125);
+  EXPECT_EQ(g.latitude, -33.875);
+  EXPECT_EQ(g.longitude, 151.25);
+  EXPECT_EQ(g.azimuth, -15);
+  EXPECT_EQ(g.elevation, 42.5);
+  EXPECT_EQ(g.statshown, 1);
+  EXPECT_EQ(g.condefault, 1);
+  EXPECT_EQ(g.statdefault, 0);
+  EXPECT_EQ(g.boxdefault, 1);
+  EXPECT_EQ(g.deffield, 0.625);
+  EXPECT_EQ(g.nstars, 2000);
+  EXPECT_EQ(g.extradelay, 100000);
+  EXPECT_EQ(g.griddefault, 1);
+  EXPECT_EQ(g.labdefault, 0);
+  EXPECT_EQ(g.ltminusut, -9.5);
+}
+
+TEST_F(SettingsFile, WritesOneLineInTheThreeFormatsAndReadsItBack) {
+  setdistinctvalues();
+  ASSERT_TRUE(writesettings());
+  EXPECT_EQ(readfile(kSettingsFile),
+            "12 21 0.500000 0.375000 -1234.000000 11 30 23.500000 59.250000 1.125000 -33.875000 "
+            "151.250000 -15.000000 42.500000 1 1 0 1 0.625000 2000 100000 1 0 -9.500000");
+  EXPECT_FALSE(fs::exists("kosmini.dat.new"));
+  g = ProgramState{};
+  READINI();
+  expectdistinctvalues();
+}
+
+TEST_F(SettingsFile, ReadingStopsAtACutOrAWordAndKeepsTheRest) {
+  struct {
+    const char* what;
+    const char* text;
+    double year, deffield;
+    uint16_t nstars;
+    int32_t extradelay;
+  } cases[] = {
+      {"cut after the fourteenth value", "1 2 0.5 0.4 1999 1 2 3 4 5 6 7 8 9", 1999, 77, 77, 77},
+      {"a word in place of the fifth", "1 2 0.5 0.4 nineteen 1 2 3 4 5 6 7 8 9 0 0 0 0 1.0 900 0 0 0 1",
+       77, 77, 77, 77},
+      {"values on several lines with tabs", "1\n2\t0.5\n 0.4 1999 1 2 3 4 5 6 7 8 9\n0 0 0 0 1.25 900 100000 0 0 1",
+       1999, 1.25, 900, 100000},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    writefile(kSettingsFile, c.text);
+    g.year = 77, g.deffield = 77, g.nstars = 77, g.extradelay = 77;
+    READINI();
+    EXPECT_EQ(g.mapleft, 1);
+    EXPECT_EQ(g.vfield, 0.4);
+    EXPECT_EQ(g.year, c.year);
+    EXPECT_EQ(g.deffield, c.deffield);
+    EXPECT_EQ(g.nstars, c.nstars);
+    EXPECT_EQ(g.extradelay, c.extradelay);
+  }
+}
+
+TEST_F(SettingsFile, IntegersKeepTheirWidthWhateverTheDigits) {
+  writefile(kSettingsFile, "70000 -1 0 0 1 99999999999999999999 1 0 0 0 0 0 0 0 0 0 0 0 0 65537 5000000000 0 0 0");
+  READINI();
+  EXPECT_EQ(g.mapleft, static_cast<int16_t>(70000));
+  EXPECT_EQ(g.nstars, 1);
+  EXPECT_EQ(g.extradelay, static_cast<int32_t>(5000000000LL));
+}
+
+// The text the death-test child prints, caught in a file both sides see.
+std::string printedby(void (*run)()) {
+  const fs::path out = fs::current_path() / "stdout.txt";
+  EXPECT_EXIT(
+      {
+        std::freopen(out.c_str(), "w", stdout);
+        run();
+      },
+      ::testing::ExitedWithCode(0), "");
+  return readfile(out);
+}
+
+TEST_F(SettingsFile, MissingFileEndsThroughTheFatalStop) {
+  EXPECT_EQ(printedby(READINI),
+            "Could not open kosmini.dat\nProgram Aborted kosmini.dat.\nReturning to mode 3...");
+}
+
+TEST_F(SettingsFile, SaveReportsSuccessAndTheModeItReturnedTo) {
+  g.origmode = 3;
+  EXPECT_EQ(printedby(SAVEINI),
+            "Current parameters have been saved as defaults\nReturned to video mode 3\n");
+  EXPECT_TRUE(fs::exists(kSettingsFile));
+}
+
+TEST_F(SettingsFile, FailedWriteWarnsAndLeavesTheOldFileAsItWas) {
+  // Both fail for root too: the new file cannot be made where a directory
+  // stands, and a file cannot be renamed onto a directory.
+  writefile(kSettingsFile, "old settings");
+  fs::create_directory("kosmini.dat.new");
+  setdistinctvalues();
+  EXPECT_FALSE(writesettings());
+  EXPECT_EQ(readfile(kSettingsFile), "old settings");
+  EXPECT_EQ(printedby(SAVEINI),
+            "WARNING: Could not save current parameters!!\nReturned to video mode 3\n");
+  EXPECT_EQ(readfile(kSettingsFile), "old settings");
+
+  fs::remove("kosmini.dat.new");
+  fs::remove(kSettingsFile);
+  fs::create_directory(kSettingsFile);
+  EXPECT_FALSE(writesettings());
+  EXPECT_TRUE(fs::is_directory(kSettingsFile));
+  EXPECT_FALSE(fs::exists("kosmini.dat.new"));
+}
+
+TEST_F(SettingsFile, FatalStopPrintsTextDetailAndModeLine) {
+  g.origmode = 3;
+  EXPECT_EQ(printedby([] { fatalstop("Program Aborted\nNo memory for ", "starname"); }),
+            "Program Aborted\nNo memory for  starname.\nReturning to mode 3...");
+}
+
+}  // namespace
