@@ -35,18 +35,18 @@ bool writecaptureheader(std::FILE* file, const CaptureHeader& header) {
 
 const char* readcaptureheader(std::FILE* file, CaptureHeader& header) {
   const long size = filebytes(file);
-  if (size < 0) return "its size cannot be read";
+  if (size < 0) return "Its size cannot be read";
   uint8_t bytes[kCaptureHeaderBytes];
   if (size < kCaptureHeaderBytes || std::fread(bytes, 1, sizeof bytes, file) != sizeof bytes)
-    return "it is too short for a header";
+    return "It is too short for a header";
   header = {readint16(bytes + 0), readint16(bytes + 2), readint16(bytes + 4),
             readint16(bytes + 6), readint16(bytes + 8)};
   const long width = capturewidth(header);
   const long height = captureheight(header);
-  if (width < 1 || height < 1) return "its corners are out of order";
-  if (width * height > kMaxPlaneBlockBytes) return "its rectangle is too large";
-  if (size != kCaptureHeaderBytes + 4 * width * height) return "its size does not match its header";
+  if (width < 1 || height < 1) return "Its corners are out of order";
+  if (width * height > kMaxPlaneBlockBytes) return "Its rectangle is too large";
+  if (size != kCaptureHeaderBytes + 4 * width * height) return "Its size does not match its header";
   if (!isplanarmode(header.mode) || (header.mode > 255 && header.mode != 0x102))
-    return "it was not saved from a 16-colour planar mode";
+    return "It was not saved in a 16-colour planar mode";
   return nullptr;
 }

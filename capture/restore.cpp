@@ -55,7 +55,7 @@ int loadcapture(const char* filename, int dx, int dy) {
   // A file from outside is checked whole before the screen is touched.
   CaptureHeader header;
   if (const char* problem = readcaptureheader(file, header)) {
-    pc::print("Unable to restore %s: %s\nReturning to Caller", filename, problem);
+    pc::print("Unable to restore %s\n%s\nReturning to Caller", filename, problem);
     std::fclose(file);
     return -1;
   }
