@@ -1,0 +1,68 @@
+// The entry of every program on the emulated PC: reads the machine options,
+// powers the machine on with the front-end they ask for, runs the program.
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frontend/attached_host.h"
+#include "frontend/headless_host.h"
+#include "frontend/options.h"
+#include "frontend/window_host.h"
+#include "pc/pc.h"
+
+// Each program defines this; argv[0] is the program's name, the rest are the
+// arguments that follow the machine options.
+int program_main(int argc, char** argv);
+
+namespace {
+
+std::string base_name(const char* path) {
+  const std::string text = path ? path : "program";
+  const std::size_t slash = text.find_last_of('/');
+  return slash == std::string::npos ? text : text.substr(slash + 1);
+}
+
+// Ends with status 2 before anything has run.
+[[noreturn]] void refuse(const std::string& program, const std::string& message) {
+  std::fprintf(stderr, "%s: %s\n", program.c_str(), message.c_str());
+  std::exit(2);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  frontend::LaunchOptions options;
+  options.machine.program_name = base_name(argc > 0 ? argv[0] : nullptr);
+  std::string error;
+  switch (frontend::parse_options(argc, argv, options, error)) {
+    case frontend::ParseResult::help:
+      std::fputs(frontend::options_help(options.machine.program_name).c_str(), stdout);
+      return 0;
+    case frontend::ParseResult::error: refuse(options.machine.program_name, error);
+    case frontend::ParseResult::run: break;
+  }
+
+  // The host lives until the process ends: exit_program shuts it down.
+  static std::unique_ptr<pc::Host> host;
+  frontend::WindowHost* window = nullptr;
+  if (options.machine.attach_fd >= 0) {
+    host = std::make_unique<frontend::AttachedHost>(options.screenshot_path);
+  } else if (options.machine.headless) {
+    host = std::make_unique<frontend::HeadlessHost>(
+        options.has_script ? std::optional(options.script) : std::nullopt, options.screenshot_path);
+  } else {
+    auto window_host = frontend::WindowHost::create(options, error);
+    if (!window_host) refuse(options.machine.program_name, error);
+    window = window_host.get();
+    host = std::move(window_host);
+  }
+  pc::power_on(options.machine, host.get());
+  if (window) window->machine_powered_on();
+
+  std::vector<char*> program_args{argc > 0 ? argv[0] : nullptr};
+  for (int i = options.program_arg_index; i < argc; ++i) program_args.push_back(argv[i]);
+  const int program_argc = static_cast<int>(program_args.size());
+  program_args.push_back(nullptr);
+  pc::exit_program(program_main(program_argc, program_args.data()));
+}

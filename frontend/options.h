@@ -1,0 +1,31 @@
+// The machine options that come before a program's own arguments.
+#pragma once
+
+#include <string>
+
+#include "frontend/script.h"
+#include "pc/host.h"
+
+namespace frontend {
+
+struct LaunchOptions {
+  pc::MachineOptions machine;
+  bool has_script = false;
+  Script script;
+  std::string screenshot_path;  // empty: no screenshot at the end
+  int scale = 0;                // window scale; 0 picks the largest that fits
+  bool fullscreen = false;
+  int program_arg_index = 1;    // argv index of the program's first own argument
+};
+
+enum class ParseResult { run, help, error };
+
+// Reads the machine options (and the script they name) from argv. The first
+// word that is not an option, or "--", ends them. On error `error` holds the
+// message to print.
+ParseResult parse_options(int argc, char** argv, LaunchOptions& options, std::string& error);
+
+// The text that --help prints.
+std::string options_help(const std::string& program_name);
+
+}  // namespace frontend

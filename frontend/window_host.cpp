@@ -1,0 +1,193 @@
+// The SDL2 window front-end: display refresh, input pumping and wall-clock
+// time, all driven from the program's polls.
+#include "frontend/window_host.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <thread>
+
+#include "frontend/png_file.h"
+#include "frontend/key_names.h"
+#include "frontend/sdl_keys.h"
+#include "pc/pc.h"
+
+namespace frontend {
+namespace {
+
+constexpr auto kPumpInterval = std::chrono::milliseconds(4);
+constexpr auto kFrameInterval = std::chrono::microseconds(14286);  // 70 Hz, as the adapter
+constexpr auto kIdleSleep = std::chrono::milliseconds(1);
+// Key tests closer together than this mean the program spins waiting for input.
+constexpr auto kSpinGap = std::chrono::milliseconds(2);
+
+std::string upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+}  // namespace
+
+std::unique_ptr<WindowHost> WindowHost::create(const LaunchOptions& options, std::string& error) {
+  // Ctrl-C in the terminal should stop the process, not become a window close.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    error = std::string("cannot open a window: ") + SDL_GetError() + " (use --headless to run without one)";
+    return nullptr;
+  }
+  std::unique_ptr<WindowHost> host(new WindowHost(options));
+  host->sdl_running_ = true;
+  return host;
+}
+
+WindowHost::WindowHost(const LaunchOptions& options)
+    : title_(upper(options.machine.program_name)),
+      screenshot_path_(options.screenshot_path),
+      scale_option_(options.scale),
+      fullscreen_(options.fullscreen),
+      start_(Clock::now()) {
+  if (options.has_script) player_.emplace(options.script);
+}
+
+WindowHost::~WindowHost() { close_window(); }
+
+void WindowHost::machine_powered_on() {
+  start_generation_ = pc::machine().mode_generation;
+  start_ = Clock::now();
+  advanced_us_ = 0;
+}
+
+void WindowHost::close_window() {
+  texture_.reset();
+  renderer_.reset();
+  window_.reset();
+  if (sdl_running_) SDL_Quit();
+  sdl_running_ = false;
+}
+
+void WindowHost::follow_wall_clock(Clock::time_point now) {
+  const auto since_start =
+      static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(now - start_).count());
+  if (since_start > advanced_us_) {
+    pc::advance_time_us(since_start - advanced_us_);
+    advanced_us_ = since_start;
+  }
+}
+
+int WindowHost::scale_for(const pc::ModeGeometry& g) const {
+  if (scale_option_ > 0) return scale_option_;
+  SDL_Rect usable{0, 0, 0, 0};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+  const int fit = std::min(usable.w * 9 / 10 / g.width_px, usable.h * 9 / 10 / g.height_px);
+  return std::max(1, fit);
+}
+
+void WindowHost::show_current_mode() {
+  const pc::MachineBlock& m = pc::machine();
+  shown_generation_ = m.mode_generation;
+  const pc::ModeGeometry g = shown_geometry(m.video_mode);
+  const bool same_size = window_ && g.width_px == shown_.width_px && g.height_px == shown_.height_px;
+  shown_ = g;
+  if (same_size) return;
+  const int scale = scale_for(g);
+  if (!window_) {
+    const Uint32 flags = fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+    window_.reset(SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   g.width_px * scale, g.height_px * scale, flags));
+    if (window_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+    if (!window_ || !renderer_) {
+      std::fprintf(stderr, "%s: cannot open the window: %s\n", pc::options().program_name.c_str(),
+                   SDL_GetError());
+      pc::exit_program(2);
+    }
+  } else if (!fullscreen_) {
+    SDL_SetWindowSize(window_.get(), g.width_px * scale, g.height_px * scale);
+  }
+  // The logical size keeps whole-pixel scaling in full screen and turns mouse
+  // positions into screen pixels.
+  SDL_RenderSetLogicalSize(renderer_.get(), g.width_px, g.height_px);
+  SDL_RenderSetIntegerScale(renderer_.get(), SDL_TRUE);
+  texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                   g.width_px, g.height_px));
+}
+
+void WindowHost::present() {
+  render_screen(pc::machine(), frame_);
+  if (!texture_ || frame_.width_px != shown_.width_px || frame_.height_px != shown_.height_px) return;
+  SDL_UpdateTexture(texture_.get(), nullptr, frame_.pixels.data(), frame_.width_px * 4);
+  SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+  SDL_RenderClear(renderer_.get());
+  SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
+  SDL_RenderPresent(renderer_.get());
+}
+
+void WindowHost::handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT: pc::request_close(); break;
+    case SDL_KEYDOWN:
+      if (const auto key = key_word_for_press(event.key.keysym)) pc::push_key(*key);
+      break;
+    case SDL_TEXTINPUT:
+      if (!text_input_is_typing()) break;
+      for (const char* c = event.text.text; *c; ++c) {
+        if (const auto key = key_word_for(std::string(1, *c))) pc::push_key(*key);
+      }
+      break;
+    case SDL_MOUSEMOTION: {
+      // Text modes count the mouse in a 640 x 200 grid, 8 per character row.
+      const int y = shown_.kind == pc::ModeKind::text ? event.motion.y / 2 : event.motion.y;
+      pc::mouse_move_to(event.motion.x, y);
+      break;
+    }
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button == SDL_BUTTON_LEFT || event.button.button == SDL_BUTTON_RIGHT)
+        pc::mouse_button(event.button.button == SDL_BUTTON_LEFT ? 0 : 1, event.type == SDL_MOUSEBUTTONDOWN);
+      break;
+    default: break;
+  }
+}
+
+void WindowHost::pump_events() {
+  for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+}
+
+void WindowHost::poll(pc::Poll why) {
+  const Clock::time_point now = Clock::now();
+  follow_wall_clock(now);
+  const pc::MachineBlock& m = pc::machine();
+  const bool input_poll = why == pc::Poll::key_test || why == pc::Poll::mouse_poll;
+  const bool waits_for_input = (input_poll && keyboard_empty()) ||
+                               (why == pc::Poll::child_wait && m.child_waits_for_key);
+
+  // The window opens with the first mode the program sets, or as soon as the
+  // program waits for input, which only the window can give it.
+  if (m.mode_generation != (window_ ? shown_generation_ : start_generation_) ||
+      (!window_ && waits_for_input))
+    show_current_mode();
+  if (!window_) return;
+
+  if (now - last_pump_ >= kPumpInterval || waits_for_input) {
+    last_pump_ = now;
+    pump_events();
+  }
+  if (player_ && waits_for_input &&
+      player_->feed(pc::machine().time_us) == ScriptPlayer::Feed::used_up)
+    ScriptPlayer::end_run_used_up();
+  if (now - last_present_ >= kFrameInterval) {
+    last_present_ = now;
+    present();
+  }
+  // Spare the host's processor while the program spins waiting for input
+  // (a waiting parent already pauses between its polls).
+  if (input_poll && waits_for_input && now - last_input_poll_ < kSpinGap)
+    std::this_thread::sleep_for(kIdleSleep);
+  if (input_poll) last_input_poll_ = now;
+}
+
+void WindowHost::shutdown(int) {
+  if (!screenshot_path_.empty() && !write_screenshot(screenshot_path_)) std::exit(2);
+  close_window();
+}
+
+}  // namespace frontend

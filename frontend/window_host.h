@@ -1,0 +1,71 @@
+// The SDL2 window: shows the machine's screen at the refresh rate, turns the
+// host's keyboard, mouse and close button into machine input, and lets
+// machine time follow the wall clock.
+#pragma once
+
+#include <SDL.h>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "frontend/frame.h"
+#include "frontend/options.h"
+#include "frontend/script_player.h"
+#include "pc/host.h"
+
+namespace frontend {
+
+class WindowHost final : public pc::Host {
+ public:
+  // Connects to the display (no window yet: it opens with the first mode
+  // the program sets). Null with `error` set when there is no display.
+  static std::unique_ptr<WindowHost> create(const LaunchOptions& options, std::string& error);
+  ~WindowHost() override;
+  // Called once the machine is on: the mode it starts in is not "set by the
+  // program", so the window waits for the next one.
+  void machine_powered_on();
+
+  void poll(pc::Poll why) override;
+  void shutdown(int status) override;
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  explicit WindowHost(const LaunchOptions& options);
+
+  void follow_wall_clock(Clock::time_point now);
+  void pump_events();
+  void handle(const SDL_Event& event);
+  void show_current_mode();
+  void present();
+  int scale_for(const pc::ModeGeometry& g) const;
+  void close_window();
+
+  struct SdlDeleter {
+    void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+    void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+    void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+  };
+  std::unique_ptr<SDL_Window, SdlDeleter> window_;
+  std::unique_ptr<SDL_Renderer, SdlDeleter> renderer_;
+  std::unique_ptr<SDL_Texture, SdlDeleter> texture_;
+
+  std::string title_;
+  std::string screenshot_path_;
+  int scale_option_;
+  bool fullscreen_;
+  std::optional<ScriptPlayer> player_;
+
+  Frame frame_;
+  pc::ModeGeometry shown_;
+  uint32_t start_generation_ = 0;
+  uint32_t shown_generation_ = 0;
+
+  Clock::time_point start_;
+  uint64_t advanced_us_ = 0;  // machine time given since start_
+  Clock::time_point last_pump_{}, last_present_{}, last_input_poll_{};
+  bool sdl_running_ = false;
+};
+
+}  // namespace frontend

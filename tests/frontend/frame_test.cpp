@@ -1,0 +1,101 @@
+// The frame the display shows: the planes pixel for pixel in the EGA palette,
+// text cells from the BIOS font, and the size of each mode's picture.
+#include <gtest/gtest.h>
+
+#include "frontend/frame.h"
+#include "pc/adapter.h"
+#include "pc/bios/font.h"
+#include "tests/frontend/test_picture.h"
+
+namespace {
+
+using frontend::Frame;
+using frontend::kEgaPalette;
+
+uint32_t at(const Frame& f, int x, int y) { return f.pixels[static_cast<std::size_t>(y * f.width_px + x)]; }
+
+TEST(Frame, PlanarPictureShowsEveryPixelInItsPaletteColour) {
+  draw_test_picture();
+  Frame frame;
+  frontend::render_screen(pc::machine(), frame);
+  ASSERT_EQ(frame.width_px, 640);
+  ASSERT_EQ(frame.height_px, 480);
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < 640; ++x)
+      ASSERT_EQ(at(frame, x, y), kEgaPalette[pc::pixel_colour(x, y, 80)]) << x << "," << y;
+
+  // The picture itself, so that a renderer and adapter wrong together show.
+  EXPECT_EQ(at(frame, 45, 100), kEgaPalette[1]);
+  EXPECT_EQ(at(frame, 77, 100), kEgaPalette[1]);
+  EXPECT_EQ(at(frame, 78, 100), kEgaPalette[0]);  // bit mask kept it
+  EXPECT_EQ(at(frame, 637, 239), kEgaPalette[15]);
+  EXPECT_EQ(at(frame, 637, 240), kEgaPalette[0]);
+  EXPECT_EQ(at(frame, 13, 273), kEgaPalette[14]);  // diagonal
+  EXPECT_EQ(at(frame, 14, 273), kEgaPalette[0]);
+  EXPECT_EQ(at(frame, 400, 300), kEgaPalette[9]);  // map-mask rectangle
+  EXPECT_EQ(at(frame, 559, 379), kEgaPalette[9]);
+  EXPECT_EQ(at(frame, 560, 379), kEgaPalette[0]);
+}
+
+TEST(Frame, EightHundredPixelModesReachTheLastPixel) {
+  pc::MachineBlock& m = pc::machine();
+  m.video_mode = 0x102;
+  for (auto& plane : m.planes) plane.fill(0);
+  m.planes[2][599 * 100 + 99] = 0x01;  // pixel (799, 599): red
+  m.planes[0][0] = 0x80;               // pixel (0, 0): blue
+  Frame frame;
+  frontend::render_screen(m, frame);
+  ASSERT_EQ(frame.width_px, 800);
+  ASSERT_EQ(frame.height_px, 600);
+  EXPECT_EQ(at(frame, 799, 599), kEgaPalette[4]);
+  EXPECT_EQ(at(frame, 798, 599), kEgaPalette[0]);
+  EXPECT_EQ(at(frame, 0, 0), kEgaPalette[1]);
+  EXPECT_EQ(at(frame, 1, 0), kEgaPalette[0]);
+}
+
+TEST(Frame, EachModeShowsAPictureOfItsSize) {
+  struct ModeSize {
+    uint16_t mode;
+    int width_px, height_px;
+  };
+  for (const ModeSize& c : {ModeSize{3, 640, 400}, ModeSize{16, 640, 350}, ModeSize{18, 640, 480},
+                            ModeSize{19, 320, 200}, ModeSize{20, 800, 600}, ModeSize{0x6A, 800, 600},
+                            ModeSize{255, 800, 600}, ModeSize{0x102, 800, 600}}) {
+    pc::MachineBlock& m = pc::machine();
+    m.video_mode = c.mode;
+    for (auto& plane : m.planes) plane.fill(0xFF);
+    Frame frame;
+    frontend::render_screen(m, frame);
+    EXPECT_EQ(frame.width_px, c.width_px) << c.mode;
+    EXPECT_EQ(frame.height_px, c.height_px) << c.mode;
+    EXPECT_EQ(frame.pixels.size(), static_cast<std::size_t>(c.width_px * c.height_px)) << c.mode;
+    if (c.mode == 19) {
+      EXPECT_EQ(at(frame, 100, 100), 0u) << "mode 19 shows black";
+    }
+  }
+}
+
+TEST(Frame, TextCellsShowTheFontInTheAttributeColours) {
+  pc::MachineBlock& m = pc::machine();
+  m.video_mode = 3;
+  m.active_page = 1;
+  const std::size_t cell = 4096 + (2 * 80 + 3) * 2;  // page 1, column 3, row 2
+  m.text[cell] = 'A';
+  m.text[cell + 1] = 0x9E;  // yellow on blue; the blink bit is not shown
+  Frame frame;
+  frontend::render_screen(m, frame);
+  ASSERT_EQ(frame.width_px, 640);
+  const auto glyph = pc::bios::glyph(16, 'A');
+  int lit = 0;
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 8; ++x) {
+      const bool on = (glyph[y] >> (7 - x)) & 1;
+      lit += on;
+      EXPECT_EQ(at(frame, 24 + x, 32 + y), on ? kEgaPalette[14] : kEgaPalette[1]) << x << "," << y;
+    }
+  }
+  EXPECT_GT(lit, 10);
+  m.active_page = 0;
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+// The front-end end to end: the test-picture program run headless with
+// machine options and scripts, its exit status, messages and screenshots.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include "frontend/frame.h"
+#include "frontend/png_file.h"
+#include "tests/frontend/run_program.h"
+#include "tests/frontend/test_picture.h"
+
+namespace {
+
+const std::string kProgram = TEST_PICTURE_PROGRAM;
+
+frontend::Frame read_frame(const std::string& path) {
+  frontend::Frame frame;
+  std::string error;
+  EXPECT_TRUE(frontend::read_png(path, frame, error)) << path << ": " << error;
+  return frame;
+}
+
+// The picture as the planes hold it after the program has drawn it.
+frontend::Frame expected_picture() {
+  draw_test_picture();
+  frontend::Frame frame;
+  frontend::render_screen(pc::machine(), frame);
+  return frame;
+}
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+TEST(HeadlessRun, EndsWithStatus3WhenTheProgramWaitsAndNoScriptIsLeft) {
+  const std::string dir = fresh_directory("used_up");
+  RunResult without = run_program(kProgram, {"--headless"}, dir);
+  EXPECT_EQ(without.status, 3);
+  EXPECT_TRUE(contains(without.err, "script used up: the program waits for input")) << without.err;
+  EXPECT_TRUE(contains(without.out, "drawing the test picture")) << without.out;
+
+  write_file(dir + "/s.txt", "# only a shot\nshot mid.png\n");
+  RunResult used = run_program(kProgram, {"--headless", "--script", "s.txt"}, dir);
+  EXPECT_EQ(used.status, 3);
+  EXPECT_TRUE(contains(used.err, "script used up")) << used.err;
+  EXPECT_TRUE(std::filesystem::exists(dir + "/mid.png"));
+}
+
+TEST(HeadlessRun, ScreenshotShowsThePictureExactlyAsThePlanesHoldIt) {
+  const std::string dir = fresh_directory("screenshot");
+  write_file(dir + "/s.txt", "wait 500\nshot during.png\nkey Esc\n");
+  RunResult run = run_program(kProgram, {"--headless", "--script", "s.txt", "--screenshot", "end.png"}, dir);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(contains(run.out, "key 011B")) << run.out;
+
+  const frontend::Frame expected = expected_picture();
+  const frontend::Frame during = read_frame(dir + "/during.png");
+  ASSERT_EQ(during.width_px, 640);
+  ASSERT_EQ(during.height_px, 480);
+  EXPECT_TRUE(during.pixels == expected.pixels);
+
+  // At the end the program is back in text mode.
+  const frontend::Frame end = read_frame(dir + "/end.png");
+  EXPECT_EQ(end.width_px, 640);
+  EXPECT_EQ(end.height_px, 400);
+}
+
+TEST(HeadlessRun, ScreenshotIsWrittenWhateverTheStatus) {
+  const std::string dir = fresh_directory("screenshot_status3");
+  RunResult run = run_program(kProgram, {"--headless", "--screenshot", "end.png"}, dir);
+  EXPECT_EQ(run.status, 3);
+  const frontend::Frame end = read_frame(dir + "/end.png");
+  EXPECT_TRUE(end.pixels == expected_picture().pixels);
+}
+
+TEST(HeadlessRun, WaitsCostMachineTimeNotRealTime) {
+  const std::string dir = fresh_directory("wait");
+  write_file(dir + "/s.txt", "wait 120000\nkey Esc\n");  // two minutes of machine time
+  const auto start = std::chrono::steady_clock::now();
+  RunResult run = run_program(kProgram, {"--headless", "--script", "s.txt"}, dir);
+  const auto real = std::chrono::steady_clock::now() - start;
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_LT(real, std::chrono::seconds(30));
+}
+
+TEST(HeadlessRun, ArgumentsAfterTheMachineOptionsGoToTheProgram) {
+  const std::string dir = fresh_directory("arguments");
+  RunResult plain = run_program(kProgram, {"--headless", "18", "--adapter"}, dir);
+  EXPECT_TRUE(contains(plain.out, "argument 18\nargument --adapter\n")) << plain.out;
+  RunResult dashed = run_program(kProgram, {"--headless", "--", "--scale"}, dir);
+  EXPECT_TRUE(contains(dashed.out, "argument --scale\n")) << dashed.out;
+}
+
+TEST(MachineOptions, BadInputIsRefusedWithStatus2BeforeAnythingRuns) {
+  const std::string dir = fresh_directory("bad_input");
+  write_file(dir + "/bad_line.txt", "key Enter\n\nfrobnicate 3\n");
+  write_file(dir + "/bad_key.txt", "# keys\nkeys a F13\n");
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"--bogus"}, "unknown option '--bogus'"},
+      {{"--adapter", "cga"}, "unknown adapter 'cga'"},
+      {{"--adapter"}, "option --adapter needs an argument"},
+      {{"--script", "missing.txt"}, "missing.txt: cannot read the script"},
+      {{"--script", "bad_line.txt"}, "bad_line.txt:3: unknown command 'frobnicate'"},
+      {{"--script", "bad_key.txt"}, "bad_key.txt:2: unknown key name 'F13'"},
+      {{"--scale", "0"}, "option --scale: '0' is not a number from 1 to 16"},
+      {{"--heap-bytes", "lots"}, "option --heap-bytes: 'lots' is not a number"},
+      {{"--attach", "-1"}, "option --attach: '-1' is not a number"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args{"--headless"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    RunResult run = run_program(kProgram, args, dir);
+    EXPECT_EQ(run.status, 2) << c.message;
+    EXPECT_TRUE(contains(run.err, c.message)) << "expected: " << c.message << "\ngot: " << run.err;
+    EXPECT_FALSE(contains(run.out, "drawing")) << c.message;
+  }
+}
+
+TEST(MachineOptions, UnwritableScreenshotEndsWithStatus2WhenItIsWritten) {
+  const std::string dir = fresh_directory("bad_screenshot");
+  RunResult end = run_program(kProgram, {"--headless", "--screenshot", "no/such/dir/end.png"}, dir);
+  EXPECT_EQ(end.status, 2);
+  EXPECT_TRUE(contains(end.err, "no/such/dir/end.png: cannot write the screenshot")) << end.err;
+  EXPECT_TRUE(contains(end.out, "drawing the test picture"));
+
+  write_file(dir + "/s.txt", "shot no/such/dir/mid.png\nkey Esc\n");
+  RunResult mid = run_program(kProgram, {"--headless", "--script", "s.txt"}, dir);
+  EXPECT_EQ(mid.status, 2);
+  EXPECT_TRUE(contains(mid.err, "s.txt:1: the shot failed")) << mid.err;
+}
+
+TEST(MachineOptions, HelpListsEveryOption) {
+  RunResult run = run_program(kProgram, {"--help"});
+  EXPECT_EQ(run.status, 0);
+  for (const char* option : {"--headless", "--script", "--screenshot", "--adapter", "vesa-no-102",
+                             "vesa-102-unsupported", "vga-mode18", "ega", "--no-mouse", "--heap-bytes",
+                             "--scale", "--fullscreen", "--attach", "--help"})
+    EXPECT_TRUE(contains(run.out, option)) << option;
+  EXPECT_FALSE(contains(run.out, "drawing"));
+}
+
+}  // namespace

@@ -1,0 +1,21 @@
+// Runs a built program as a child process and collects its exit status and
+// output, for end-to-end tests of the front-ends.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct RunResult {
+  int status = -1;  // exit status, or -1 when it did not exit normally
+  std::string out, err;
+};
+
+// Runs `program` with `args` (no shell) in `directory`, standard input empty.
+RunResult run_program(const std::string& program, const std::vector<std::string>& args,
+                      const std::string& directory = ".");
+
+// A fresh empty directory under the test's working directory.
+std::string fresh_directory(const std::string& name);
+
+// Writes `text` to `path`.
+void write_file(const std::string& path, const std::string& text);
