@@ -39,10 +39,13 @@ struct VisStar {
 inline constexpr int kConstellations = 88;
 inline constexpr int kFindEntries = 415;
 inline constexpr int kTempStars = 1400;
+// The most stars whose name pool (26 bytes each) fits in one segment.
+inline constexpr uint16_t kMaxStars = 65535 / 26;
 
 // Step 1 (ALLOCDATA)
 extern char* starname;           // 26 x nstars bytes of packed names
 extern uint16_t* starnameind;    // nstars + 1 offsets into starname
+extern uint16_t starnamebytes;   // size of the starname pool
 extern int16_t* horizbrdr;       // scrwidth entries
 extern StarRecord* stardata;     // nstars
 extern Vec3f* starxy;            // nstars, unit vectors, J2000 equator
