@@ -4,7 +4,7 @@
 
 #include "astro/calendar.h"
 #include "control/state.h"
-#include "pc/adapter.h"
+#include "graphics/gc.h"
 #include "graphics/primitives.h"
 #include "graphics/text.h"
 #include "pc/pc.h"
@@ -16,15 +16,10 @@ namespace {
 // 1 per degree of elevation; the 800-pixel modes at 1 and 2.
 bool narrowmode() { return g.videomode == 16 || g.videomode == 18; }
 
-// Index/value pair to the graphics controller.
-void gcregister(uint8_t index, uint8_t value) {
-  pc::outw(pc::kPortGcIndex, static_cast<uint16_t>(index | (value << 8)));
-}
-
 // The markers are drawn in exclusive-or so that they stay visible on the bar.
 void xorbatch() {
   selectwritemode2();
-  gcregister(3, kXor);
+  gcset(kGcFunction, kXor);
 }
 
 }  // namespace
@@ -42,8 +37,8 @@ void azscale(int32_t julday) {
   }
   resetgc();
   puttext(narrow ? 52 : 57, 0, "360", 6);
-  gcregister(0, 13);  // Set/Reset
-  gcregister(1, 0);   // Enable Set/Reset
+  gcset(kGcSetReset, 13);
+  gcset(kGcEnableSetReset, 0);
   setcursor(narrow ? 56 : 72, 0);
   pc::print("%s %d/%d/%ld %02d%02d LT", dayname[weekday(julday)], g.month, g.day,
             static_cast<long>(g.year), static_cast<int>(g.hour), static_cast<int>(g.minute));

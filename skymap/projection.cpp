@@ -18,10 +18,7 @@ int16_t mapy(double down, ViewScale k) { return static_cast<int16_t>(g.mapcy + k
 
 bool projectdir(const double s[3], int16_t& x, int16_t& y) {
   double view[3];
-  for (int row = 0; row < 3; ++row) {
-    const double* m = viewmat + 3 * row;
-    view[row] = m[0] * s[0] + m[1] * s[1] + m[2] * s[2];
-  }
+  rotate(viewmat, s, view);
   if (!infield(view)) return false;
   const ViewScale k = viewscale();
   x = mapx(view[0], k);

@@ -42,17 +42,6 @@ int keepbrightest(int count) {
   return kept;
 }
 
-// Unit direction of star i at tcent in the J2000 frame.
-void starofdate(int i, double p[3]) {
-  const Vec3f& pos = starxy[i];
-  const Vec3f& vel = starvel[i];
-  p[0] = pos.x + vel.x * g.tcent;
-  p[1] = pos.y + vel.y * g.tcent;
-  p[2] = pos.z + vel.z * g.tcent;
-  const double length = std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]);
-  for (int c = 0; c < 3; ++c) p[c] /= length;
-}
-
 void storestar(int j, const double p[3]) {
   tempstar[j] = {static_cast<float>(p[0]), static_cast<float>(p[1]), static_cast<float>(p[2])};
 }
@@ -66,7 +55,7 @@ void selectstars() {
   int count = 0;
   for (int i = 0; i < g.nstars; ++i) {
     double p[3];
-    starofdate(i, p);
+    stardirection(i, p);
     // Written so that a star without a position (a short catalogue file
     // leaves zeros, whose direction is NaN) counts as below the horizon.
     if (!(up[0] * p[0] + up[1] * p[1] + up[2] * p[2] > 0)) continue;
@@ -77,7 +66,7 @@ void selectstars() {
     count = keepbrightest(count);
     for (int j = 0; j < count; ++j) {
       double p[3];
-      starofdate(stararr[j], p);
+      stardirection(stararr[j], p);
       storestar(j, p);
     }
   }

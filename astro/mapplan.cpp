@@ -1,0 +1,97 @@
+// MAPPLAN: places the Sun, the Moon and the planets on the star map.
+#include "astro/mapplan.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "astro/frames.h"
+#include "astro/moon.h"
+#include "astro/planets.h"
+#include "control/state.h"
+#include "data/arrays.h"
+#include "graphics/text.h"
+#include "pc/pc.h"
+#include "skymap/projection.h"
+#include "skymap/symbols.h"
+
+PlanXY planxy[10];
+
+namespace {
+
+// plotsymbol type of bodies 0..8 (the Sun, 2, has a disc instead).
+constexpr int kSymbolCode[9] = {1, 0, 0, 40, 0, 1, 4, 9, 9};
+
+double* scratchvector(const char* name) {
+  auto* v = static_cast<double*>(pc::far_calloc(3, sizeof(double)));
+  if (v == nullptr) {
+    pc::print("Trouble in MAPPLAN: Cannot allocate space for %s\nProgram Aborted", name);
+    pc::exit_program(0);
+  }
+  return v;
+}
+
+// View-frame vector and pixel of a J2000 direction; false outside the field.
+bool placebody(const double dir[3], double view[3], int16_t& x, int16_t& y) {
+  rotate(viewmat, dir, view);
+  if (!infield(view)) return false;
+  const ViewScale k = viewscale();
+  x = mapx(view[0], k);
+  y = mapy(view[1], k);
+  return true;
+}
+
+}  // namespace
+
+const double* MAPPLAN(int mode) {
+  static double moon[3];
+  const int squarepixels = g.videomode == 16 ? 0 : 1;
+  char list[34] = {};
+  double* y = scratchvector("y");
+  double* xe = scratchvector("xe");
+
+  // xe holds the Sun's direction, y that of the planet in hand.
+  const double eps = OBLIQUITY(g.tcent);
+  geocentric(2, eps, xe);
+  double view[3];
+
+  if (mode != kMoonOnly) {
+    for (int i = 0; i < 9; ++i) planxy[i].x = 1000;
+    std::strcpy(list, "Visible Planets:");
+    for (int i = 0; i < 9; ++i) {
+      int16_t px, py;
+      if (i == 2) {
+        // The Sun is entered even below the horizon; its disc is clipped
+        // pixel by pixel.
+        if (!placebody(xe, view, px, py)) continue;
+        planxy[2] = {px, py};
+        SUNMOONDISC(px, py, nullptr, nullptr, g.hfield, squarepixels, 0);
+        continue;
+      }
+      geocentric(i, eps, y);
+      if (!placebody(y, view, px, py) || py > horizbrdr[px]) continue;
+      const size_t used = std::strlen(list);
+      std::snprintf(list + used, sizeof list - used, " %d", i + 1);
+      planxy[i] = {px, py};
+      plotsymbol(px, py, kSymbolCode[i]);
+    }
+    if (std::strlen(list) < 18) std::strcat(list, " None");
+  }
+
+  double sunview[3];
+  rotate(viewmat, xe, sunview);
+  planxy[9].x = 10000;
+  moondirection(g.tcent, g.lsthours, g.latitude, moon);
+  double moonview[3];
+  int16_t mx, my;
+  if (placebody(moon, moonview, mx, my)) {
+    planxy[9] = {mx, my};
+    SUNMOONDISC(mx, my, moonview, sunview, g.hfield, squarepixels, 1);
+  }
+  pc::far_free(y);
+  pc::far_free(xe);
+
+  if (mode == kMoonOnly) return moon;
+  puttext(47, g.mapbottom / g.cellheight + 1, list, 2);
+  return nullptr;
+}

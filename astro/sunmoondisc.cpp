@@ -1,0 +1,82 @@
+// The discs of the Sun and the Moon, the Moon's lit and dark parts shaded by
+// the direction of the Sun.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "astro/mapplan.h"
+#include "control/state.h"
+#include "data/arrays.h"
+#include "graphics/primitives.h"
+
+namespace {
+
+// Half-widths of the rows k = 0 .. ry of a filled ellipse of radius R
+// (pixels across) whose rows are `aspect` pixels high: each the integer
+// nearest to the boundary n^2 + (k aspect)^2 = R^2, never growing with k.
+std::vector<int> rowhalfwidths(double R, int rx, int ry, double aspect2) {
+  std::vector<int> half(static_cast<size_t>(ry) + 1);
+  int n = rx;
+  half[0] = n;
+  for (int k = 1; k <= ry; ++k) {
+    const double boundary2 = R * R - k * k * aspect2;
+    while (n > 0 && (n - 0.5) * (n - 0.5) > boundary2) --n;
+    half[static_cast<size_t>(k)] = n;
+  }
+  return half;
+}
+
+bool onscreen(int x, int y) { return x >= 0 && x < g.scrwidth && y >= 0 && y < g.scrheight; }
+
+// Calls plot(dx, k, px, py) for every pixel of the disc, k signed: negative
+// above the centre row, positive below.
+template <typename Plot>
+void eachpixel(int x, int y, const std::vector<int>& half, Plot plot) {
+  const int ry = static_cast<int>(half.size()) - 1;
+  for (int k = -ry; k <= ry; ++k) {
+    const int n = half[static_cast<size_t>(std::abs(k))];
+    for (int dx = -n; dx <= n; ++dx) plot(dx, k, x + dx, y + k);
+  }
+}
+
+}  // namespace
+
+void SUNMOONDISC(int x, int y, const double* moon, const double* sun, double hfield,
+                 int squarepixels, int shaded) {
+  (void)moon;  // the shading needs only the Sun's direction in the view frame
+  const double R = (g.mapright - g.mapleft) / (std::asin(hfield) * 430.0);
+  const double aspect = squarepixels ? 1.0 : 1.369;
+  const double aspect2 = squarepixels ? 1.0 : 1.874161;
+  const int ry = static_cast<int>(std::floor(R / aspect + 0.5));
+  const int rx = static_cast<int>(std::floor(std::fabs(R) + 0.5));
+  const std::vector<int> half = rowhalfwidths(R, rx, ry, aspect2);
+
+  if (shaded) {
+    selectwritemode2();
+    eachpixel(x, y, half, [&](int dx, int k, int px, int py) {
+      if (px <= g.mapleft || px >= g.mapright || py < 0 || py >= horizbrdr[px]) return;
+      const double w = std::sqrt(std::max(0.0, R * R - k * k - dx * dx));
+      // k is negative above the centre: -k*down is the "plus" of the row above.
+      const double s = w * sun[2] - dx * sun[0] - k * sun[1];
+      gfx.plotpixel(px, py, s <= 0 ? 15 : 8);
+    });
+    resetgc();
+    return;
+  }
+
+  if (horizbrdr[x] > y + ry) {
+    for (int k = -ry; k <= ry; ++k) {
+      const int py = y + k;
+      if (py < 0 || py >= g.scrheight) continue;
+      const int n = half[static_cast<size_t>(std::abs(k))];
+      const int left = std::max(0, x - n), right = std::min(g.scrwidth - 1, x + n);
+      if (left <= right) gfx.drawline(left, py, right, py, 14, kReplace);
+    }
+    return;
+  }
+  selectwritemode2();
+  eachpixel(x, y, half, [&](int, int, int px, int py) {
+    if (onscreen(px, py) && py < horizbrdr[px]) gfx.plotpixel(px, py, 14);
+  });
+  resetgc();
+}
