@@ -72,7 +72,15 @@ struct MachineBlock {
   bool child_waits_for_key = false;  // a child polls the keyboard and finds it empty
 };
 
-// The machine of this process (owned by runtime/shared_block).
-MachineBlock& machine();
+namespace detail {
+extern MachineBlock* current_block;  // null until first use or power-on
+MachineBlock& private_block();       // a machine for code that runs before power-on
+}  // namespace detail
+
+// The machine of this process (owned by runtime/shared_block). Inline: every
+// adapter byte access goes through it.
+inline MachineBlock& machine() {
+  return detail::current_block ? *detail::current_block : detail::private_block();
+}
 
 }  // namespace pc

@@ -12,11 +12,15 @@
 #include "pc/host.h"
 
 namespace pc {
+
+MachineBlock* detail::current_block = nullptr;
+
 namespace {
+
+MachineBlock*& g_block = detail::current_block;
 
 constexpr uint32_t kMagic = 0x4B4F5331;  // marks a block that was powered on
 
-MachineBlock* g_block = nullptr;
 int g_fd = -1;
 bool g_attached = false;
 bool g_private = false;
@@ -56,12 +60,10 @@ MachineBlock* map_block(int fd) {
 
 }  // namespace
 
-MachineBlock& machine() {
-  if (!g_block) {  // used before power-on (unit tests): a private machine
-    g_block = new MachineBlock;
-    g_private = true;
-    switch_on(*g_block, g_options);
-  }
+MachineBlock& detail::private_block() {
+  g_block = new MachineBlock;
+  g_private = true;
+  switch_on(*g_block, g_options);
   return *g_block;
 }
 

@@ -4,9 +4,10 @@
 //   psf_to_cpp DEFAULT8x16.psf.gz UNI2-VGA14.psf.gz CP850-8x14.psf.gz OUTDIR
 //
 // 8 x 16: default8x16 holds the code page in glyph order (checked against its
-// Unicode table). 8 x 14: Uni2-VGA14 through its Unicode table; codes it lacks
-// come from cp850-8x14 where code page 850 agrees with 437 (below 128), and
-// the rest from the 16-row glyph with its blank top and bottom rows trimmed.
+// Unicode table). 8 x 14: cp850-8x14 for every character code page 850 also
+// has (found by Unicode); then Uni2-VGA14 through its Unicode table where the
+// glyph is the character's own and not an approximation; the rest from the
+// 16-row glyph with its blank top and bottom rows trimmed.
 #include <zlib.h>
 
 #include <array>
@@ -44,10 +45,26 @@ constexpr std::array<uint16_t, 256> kCp437 = {
     0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
 
+// Code page 850 from 128 up (below 128 it is the same as 437).
+constexpr std::array<uint16_t, 128> kCp850High = {
+    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7, 0x00EA, 0x00EB, 0x00E8, 0x00EF,
+    0x00EE, 0x00EC, 0x00C4, 0x00C5, 0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9,
+    0x00FF, 0x00D6, 0x00DC, 0x00F8, 0x00A3, 0x00D8, 0x00D7, 0x0192, 0x00E1, 0x00ED, 0x00F3, 0x00FA,
+    0x00F1, 0x00D1, 0x00AA, 0x00BA, 0x00BF, 0x00AE, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB,
+    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x00C1, 0x00C2, 0x00C0, 0x00A9, 0x2563, 0x2551, 0x2557,
+    0x255D, 0x00A2, 0x00A5, 0x2510, 0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x00E3, 0x00C3,
+    0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x00A4, 0x00F0, 0x00D0, 0x00CA, 0x00CB,
+    0x00C8, 0x0131, 0x00CD, 0x00CE, 0x00CF, 0x2518, 0x250C, 0x2588, 0x2584, 0x00A6, 0x00CC, 0x2580,
+    0x00D3, 0x00DF, 0x00D4, 0x00D2, 0x00F5, 0x00D5, 0x00B5, 0x00FE, 0x00DE, 0x00DA, 0x00DB, 0x00D9,
+    0x00FD, 0x00DD, 0x00AF, 0x00B4, 0x00AD, 0x00B1, 0x2017, 0x00BE, 0x00B6, 0x00A7, 0x00F7, 0x00B8,
+    0x00B0, 0x00A8, 0x00B7, 0x00B9, 0x00B3, 0x00B2, 0x25A0, 0x00A0,
+};
+
 struct PsfFont {
   int height = 0;
   std::vector<std::vector<uint8_t>> glyphs;
   std::map<uint16_t, int> glyph_of;  // Unicode -> first glyph that shows it
+  std::vector<std::vector<uint16_t>> code_points;  // per glyph, from the table
 };
 
 bool fail(const std::string& message) {
@@ -78,6 +95,7 @@ bool read_psf1(const char* path, PsfFont& font) {
   if (bytes.size() < pos + std::size_t(count) * font.height) return fail(std::string(path) + ": truncated");
   for (int g = 0; g < count; ++g, pos += font.height)
     font.glyphs.emplace_back(bytes.begin() + pos, bytes.begin() + pos + font.height);
+  font.code_points.resize(static_cast<std::size_t>(count));
   if ((bytes[2] & 2) == 0) return true;
   int glyph = 0;
   bool in_sequence = false;
@@ -90,15 +108,25 @@ bool read_psf1(const char* path, PsfFont& font) {
       in_sequence = true;
     } else if (!in_sequence) {
       font.glyph_of.emplace(u, glyph);
+      font.code_points[static_cast<std::size_t>(glyph)].push_back(u);
     }
   }
   return true;
 }
 
-// A 16-row glyph as 14 rows: drop its top and bottom rows (blank in every
-// glyph this is used for; checked by the caller).
+bool is_blank(const std::vector<uint8_t>& glyph) {
+  for (uint8_t row : glyph)
+    if (row) return false;
+  return true;
+}
+
+// A 16-row glyph as 14 rows. A glyph with blank top and bottom rows loses
+// those. One that reaches both edges (box drawing) keeps rows 0-13: its
+// horizontal bars sit on rows 5 and 7 in both fonts, so it joins the 14-row
+// box characters, and its vertical strokes still run through the cell.
 std::vector<uint8_t> trimmed(const std::vector<uint8_t>& glyph16) {
-  return {glyph16.begin() + 1, glyph16.end() - 1};
+  if (glyph16.front() == 0 && glyph16.back() == 0) return {glyph16.begin() + 1, glyph16.end() - 1};
+  return {glyph16.begin(), glyph16.begin() + 14};
 }
 
 bool write_font(const std::string& path, const char* name, int height, const std::vector<std::vector<uint8_t>>& glyphs,
@@ -141,34 +169,48 @@ int main(int argc, char** argv) {
     }
   }
 
+  std::map<uint16_t, int> cp850_glyph_of;
+  for (int code = 0; code < 256; ++code)
+    cp850_glyph_of.emplace(code < 128 ? kCp437[code] : kCp850High[code - 128], code);
+  std::map<uint16_t, int> cp437_code_of;
+  for (int code = 0; code < 256; ++code) cp437_code_of.emplace(kCp437[code], code);
+
   std::vector<std::vector<uint8_t>> glyphs14(256);
-  std::string from_cp850, from_16;
+  std::string from_uni2, from_16;
   for (int code = 0; code < 256; ++code) {
-    auto it = uni14.glyph_of.find(kCp437[code]);
-    if (code == 0) {
-      glyphs14[code].assign(14, 0);
-    } else if (it != uni14.glyph_of.end()) {
-      glyphs14[code] = uni14.glyphs[it->second];
-    } else if (code < 128) {
-      glyphs14[code] = cp850.glyphs[code];
-      from_cp850 += " " + std::to_string(code);
-    } else {
-      const auto& g16 = font16.glyphs[code];
-      if (g16.front() != 0 || g16.back() != 0) return fail("16-row glyph " + std::to_string(code) + " is not blank at top and bottom"), 1;
-      glyphs14[code] = trimmed(g16);
-      from_16 += " " + std::to_string(code);
+    const uint16_t u = kCp437[code];
+    if (auto it = cp850_glyph_of.find(u); it != cp850_glyph_of.end()) {
+      glyphs14[code] = cp850.glyphs[it->second];
+      continue;
     }
+    // Uni2-VGA14 lists approximations too (double box lines under the single
+    // line's glyph, the triangles under the arrows): a glyph that also stands
+    // for another code of the page is not this code's own.
+    if (auto it = uni14.glyph_of.find(u); it != uni14.glyph_of.end()) {
+      bool own = !is_blank(uni14.glyphs[it->second]);
+      for (uint16_t other : uni14.code_points[it->second]) {
+        auto c = cp437_code_of.find(other);
+        own &= c == cp437_code_of.end() || c->second == code;
+      }
+      if (own) {
+        glyphs14[code] = uni14.glyphs[it->second];
+        from_uni2 += " " + std::to_string(code);
+        continue;
+      }
+    }
+    glyphs14[code] = trimmed(font16.glyphs[code]);
+    from_16 += " " + std::to_string(code);
   }
-  std::fprintf(stderr, "8x14: from cp850-8x14:%s; from default8x16 trimmed:%s\n", from_cp850.c_str(), from_16.c_str());
+  std::fprintf(stderr, "8x14: from Uni2-VGA14:%s; from default8x16 cut to 14 rows:%s\n", from_uni2.c_str(), from_16.c_str());
 
   const std::string dir = argv[4];
   if (!write_font(dir + "/font_8x16.cpp", "kFont8x16", 16, font16.glyphs,
                   "Source: console-data, default8x16.psf (GPL-2.0), glyph i = code i."))
     return 1;
   if (!write_font(dir + "/font_8x14.cpp", "kFont8x14", 14, glyphs14,
-                  "Sources: console-setup-linux Uni2-VGA14.psf (public domain) by Unicode; codes" + from_cp850 +
-                      " from console-data cp850-8x14.psf (GPL-2.0); codes" + from_16 +
-                      " from default8x16 with top and bottom rows trimmed."))
+                  "Sources: console-data cp850-8x14.psf (GPL-2.0) for every code page 850 shares; codes" + from_uni2 +
+                      " from console-setup-linux Uni2-VGA14.psf (public domain); codes" + from_16 +
+                      " from default8x16 cut to 14 rows."))
     return 1;
   return 0;
 }

@@ -1,0 +1,148 @@
+// The adapter's graphics controller, sequencer, latches and retrace bit, as
+// the programs reach them through ports and A000h.
+#include "machine_fixture.h"
+
+namespace {
+
+using pc::machine;
+
+class Adapter : public FreshMachine {
+ protected:
+  void SetUp() override {
+    FreshMachine::SetUp();
+    set_mode(18);
+  }
+  static void fill_planes(uint16_t offset, std::array<uint8_t, 4> bytes) {
+    for (int p = 0; p < 4; ++p) machine().planes[p][offset] = bytes[p];
+  }
+  static std::array<uint8_t, 4> planes_at(uint16_t offset) {
+    std::array<uint8_t, 4> bytes{};
+    for (int p = 0; p < 4; ++p) bytes[p] = machine().planes[p][offset];
+    return bytes;
+  }
+};
+
+struct WriteMode2Case {
+  uint8_t bit_mask, map_mask, colour;
+  std::array<uint8_t, 4> expected;
+};
+
+TEST_F(Adapter, WriteMode2ExpandsColourThroughBitMaskAndMapMask) {
+  const WriteMode2Case cases[] = {
+      {0x3C, 0x0B, 0x05, {0x3F, 0xC0, 0x55, 0x82}},
+      {0xFF, 0x0F, 0x0C, {0x00, 0x00, 0xFF, 0xFF}},
+      {0x81, 0x04, 0x0F, {0x0F, 0xF0, 0xD5, 0xAA}},
+  };
+  for (const auto& c : cases) {
+    fill_planes(1000, {0x0F, 0xF0, 0x55, 0xAA});
+    set_gc(5, 0x02);
+    set_gc(8, c.bit_mask);
+    set_map_mask(c.map_mask);
+    pc::vram_read(1000);  // loads the latches
+    pc::vram_write(1000, c.colour);
+    EXPECT_EQ(planes_at(1000), c.expected) << "bit mask " << int(c.bit_mask) << " map mask " << int(c.map_mask);
+  }
+}
+
+// Pixel colours of one byte, leftmost first, written straight into the planes.
+void set_byte_colours(uint16_t offset, std::array<uint8_t, 8> colours) {
+  for (int p = 0; p < 4; ++p) {
+    uint8_t bits = 0;
+    for (int i = 0; i < 8; ++i) bits |= static_cast<uint8_t>(((colours[i] >> p) & 1) << (7 - i));
+    machine().planes[p][offset] = bits;
+  }
+}
+
+TEST_F(Adapter, ReadMode1MarksPixelsOfTheCompareColourIgnoringDontCarePlanes) {
+  struct Case {
+    uint8_t compare, care;
+    uint8_t expected;
+  };
+  const Case cases[] = {
+      {5, 0x0F, 0x64},  // exactly colour 5: pixels 1, 2, 5
+      {5, 0x07, 0x6C},  // plane 3 ignored: 13 matches too
+      {5, 0x00, 0xFF},  // nothing compared: every pixel matches
+      {0, 0x0F, 0x80},
+  };
+  set_byte_colours(77, {0, 5, 5, 7, 13, 5, 15, 4});
+  set_gc(5, 0x08);
+  for (const auto& c : cases) {
+    set_gc(2, c.compare);
+    set_gc(7, c.care);
+    EXPECT_EQ(pc::vram_read(77), c.expected) << "compare " << int(c.compare) << " care " << int(c.care);
+  }
+}
+
+TEST_F(Adapter, ReadMode0ReturnsThePlaneOfReadMapSelect) {
+  fill_planes(5, {0x01, 0x02, 0x04, 0x08});
+  for (uint8_t p = 0; p < 4; ++p) {
+    set_gc(4, p);
+    EXPECT_EQ(pc::vram_read(5), 1 << p);
+  }
+}
+
+TEST_F(Adapter, WriteMode1CopiesTheLatchesIntoTheMapMaskPlanes) {
+  fill_planes(10, {0x12, 0x34, 0x56, 0x78});
+  fill_planes(500, {0xEE, 0xEE, 0xEE, 0xEE});
+  pc::vram_read(10);
+  set_gc(5, 0x01);
+  set_gc(8, 0x00);  // the bit mask does not apply to latch copies
+  set_map_mask(0x0D);
+  pc::vram_write(500, 0x99);
+  EXPECT_EQ(planes_at(500), (std::array<uint8_t, 4>{0x12, 0xEE, 0x56, 0x78}));
+}
+
+TEST_F(Adapter, LogicalFunctionsCombineDataWithTheLatches) {
+  struct Case {
+    uint8_t rotate_function;  // Data Rotate register
+    uint8_t expected;
+  };
+  const Case cases[] = {
+      {0x00, 0xAA},  // replace
+      {0x08, 0x88},  // AND
+      {0x10, 0xEE},  // OR
+      {0x18, 0x66},  // XOR
+      {0x19, 0x99},  // XOR with the data rotated right by one
+  };
+  set_map_mask(0x01);
+  for (const auto& c : cases) {
+    machine().planes[0][300] = 0xCC;
+    set_gc(3, c.rotate_function);
+    pc::vram_read(300);
+    pc::vram_write(300, 0xAA);
+    EXPECT_EQ(machine().planes[0][300], c.expected) << "register 3 = " << int(c.rotate_function);
+  }
+}
+
+TEST_F(Adapter, SetResetReplacesDataOfEnabledPlanesUnderTheBitMask) {
+  fill_planes(40, {0x00, 0xFF, 0x0F, 0xF0});
+  set_gc(0, 0x09);  // planes 0 and 3 set
+  set_gc(1, 0x0B);  // plane 2 takes the CPU data
+  set_gc(8, 0xF0);
+  pc::vram_read(40);
+  pc::vram_write(40, 0x3C);
+  EXPECT_EQ(planes_at(40), (std::array<uint8_t, 4>{0xF0, 0x0F, 0x3F, 0xF0}));
+}
+
+TEST_F(Adapter, UnknownRegistersAndPortsAreIgnored) {
+  const auto gc = machine().gc.reg;
+  const auto seq = machine().seq.reg;
+  set_gc(0x40, 0x77);
+  pc::outw(pc::kPortSequencerIndex, 0x7720);
+  pc::outb(0x1234, 0x55);
+  EXPECT_EQ(machine().gc.reg, gc);
+  EXPECT_EQ(machine().seq.reg, seq);
+  EXPECT_EQ(pc::inb(0x1234), 0xFF);
+  pc::outb(pc::kPortGcIndex, 0x40);
+  EXPECT_EQ(pc::inb(pc::kPortGcData), 0xFF);
+}
+
+TEST_F(Adapter, RetraceBitFollowsMachineTime) {
+  const uint64_t frame_start = (machine().time_us / pc::kFrameUs + 1) * pc::kFrameUs;
+  pc::advance_time_us(frame_start - machine().time_us);
+  EXPECT_EQ(pc::inb(pc::kPortInputStatus1) & 0x08, 0x08);
+  pc::advance_time_us(pc::kRetraceUs);
+  EXPECT_EQ(pc::inb(pc::kPortInputStatus1) & 0x08, 0x00);
+}
+
+}  // namespace
