@@ -1,0 +1,125 @@
+// The constants reader: layout, number forms, units, and the shipped file.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "tests/astro/tables.h"
+
+namespace {
+
+constexpr double kElementDegToRad = 0.017453278;
+constexpr double kRad = 3.14159265358979323846 / 180;
+
+// A file in the reader's layout whose n-th number is n (1..480), written in
+// every form the reader must take: exponents, signs, numbers split over
+// lines and tabs, labels of any text.
+std::string numberedfile() {
+  std::ostringstream out;
+  int n = 0;
+  auto numbers = [&](int count) {
+    for (int k = 0; k < count; k++) {
+      ++n;
+      if (n % 3 == 0) out << n * 10 << "e-1";
+      else if (n % 5 == 0) out << "+" << n << ".000";
+      else out << n;
+      out << (n % 7 == 0 ? "\n\n" : n % 2 ? "\t" : " ");
+    }
+  };
+  out << "Planets-etc\n";
+  numbers(63);
+  out << "\nMOON\n";
+  numbers(45);
+  for (const char* label : {"a", "b", "c"}) out << label << "\n", numbers(30);
+  for (const char* label : {"d", "e", "f"}) out << label << " ", numbers(10);
+  out << "\nfour label words here\n";
+  numbers(240);
+  return out.str();
+}
+
+TEST(ReadConstants, TakesEveryNumberFormInTheFixedLayout) {
+  ConstantTables t;
+  readconstantstext(numberedfile().c_str(), t);
+  for (int r = 0; r < 9; r++)
+    for (int c = 0; c < 7; c++) {
+      const bool angle = c != 2 && c != 3;
+      EXPECT_DOUBLE_EQ(t.plan[r][c], (7 * r + c + 1) * (angle ? kElementDegToRad : 1.0)) << r << " " << c;
+    }
+  for (int k = 0; k < 45; k++) EXPECT_EQ(t.mooncof[k], 64 + k) << k;
+  EXPECT_EQ(t.mooncof[45], 0) << "the 46th is never read";
+  for (int r = 0; r < 30; r++)
+    for (int c = 0; c < 3; c++) EXPECT_EQ(t.obl[r][c], 109 + 30 * c + r) << r << " " << c;
+  for (int r = 0; r < 10; r++)
+    for (int c = 0; c < 3; c++) EXPECT_EQ(t.pre[r][c], 199 + 10 * c + r) << r << " " << c;
+  for (int b = 0; b < 8; b++)
+    for (int k = 0; k < 30; k++) EXPECT_EQ(t.meanplan[b][k], 229 + 30 * b + k) << b << " " << k;
+  for (int k = 0; k < 30; k++) EXPECT_EQ(t.meanplan[8][k], 0) << "row 8 is never filled";
+}
+
+TEST(ReadConstants, ConvertsTheElementTableWithItsOwnDegreeFactor) {
+  ConstantTables t;
+  readconstantstext("x 180 -90 1.5e1 0.25 180 3.6E2 1e-2", t);
+  EXPECT_DOUBLE_EQ(t.plan[0][0], 180 * 0.017453278);
+  EXPECT_NEAR(t.plan[0][0], 3.14159004, 1e-8);
+  EXPECT_DOUBLE_EQ(t.plan[0][1], -90 * 0.017453278);
+  EXPECT_EQ(t.plan[0][2], 15);
+  EXPECT_EQ(t.plan[0][3], 0.25);
+  EXPECT_DOUBLE_EQ(t.plan[0][5], 360 * 0.017453278);
+  EXPECT_DOUBLE_EQ(t.plan[0][6], 0.01 * 0.017453278);
+}
+
+// A word where a number belongs stops the numbers until the next label read
+// takes it as the label; the values after it shift, the unread stay zero.
+TEST(ReadConstants, ShortOrDamagedFileShiftsOrLeavesValuesAtZero) {
+  ConstantTables t;
+  readconstantstext("x 1 2 3 4 5 6 7 8 9 ten 11", t);
+  EXPECT_EQ(t.plan[0][2], 3);
+  EXPECT_EQ(t.plan[1][1], 9 * kElementDegToRad);
+  EXPECT_EQ(t.plan[1][2], 0);
+  EXPECT_EQ(t.plan[8][6], 0);
+  EXPECT_EQ(t.mooncof[0], 11);
+  EXPECT_EQ(t.mooncof[1], 0);
+  EXPECT_EQ(t.meanplan[7][29], 0);
+}
+
+TEST(ReadConstants, ShippedFileGivesThePublishedFigures) {
+  const char* source = std::getenv("KOSMIRAN_SOURCE");
+  std::ifstream in(std::string(source ? source : ".") + "/share/kosmcons.dat");
+  ASSERT_TRUE(in);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ConstantTables t;
+  readconstantstext(text.c_str(), t);
+
+  // Bretagnon 1982 (VSOP82): first and last coefficients of the table.
+  EXPECT_EQ(t.meanplan[0][0], 0.38709830982);
+  EXPECT_EQ(t.meanplan[0][6], 26087.90314157420);
+  EXPECT_EQ(t.meanplan[2][5], 1.75347031435);
+  EXPECT_EQ(t.meanplan[5][9], 0.00000000217);
+  EXPECT_EQ(t.meanplan[7][28], 0.00000001331);
+  // Berger 1978: obliquity terms in arcseconds per century, epoch J2000.0.
+  EXPECT_EQ(t.obl[0][0], -2462.2214466);
+  EXPECT_NEAR(t.obl[0][1], 3160.9974, 1e-9);
+  EXPECT_NEAR(t.obl[0][2], 251.9025 + 31.609974 * 50 / 3600, 1e-9);
+  EXPECT_EQ(t.obl[29][0], -2.5717867);
+  // Berger 1978: precession terms as published (per year, from 1950.0).
+  EXPECT_EQ(t.pre[0][0], 7391.0225890);
+  EXPECT_EQ(t.pre[3][1], 0.636717);
+  EXPECT_EQ(t.pre[9][2], 40.8226);
+  // Astronomical Almanac Moon in radians; mean longitude on the J2000 equinox.
+  EXPECT_NEAR(t.mooncof[0], 218.32 * kRad, 1e-12);
+  EXPECT_NEAR(t.mooncof[1], (481267.881 - 1.396971) * kRad, 1e-9);
+  EXPECT_NEAR(t.mooncof[2], 6.29 * kRad, 1e-12);
+  EXPECT_NEAR(t.mooncof[5], -1.27 * kRad, 1e-12);
+  EXPECT_NEAR(t.mooncof[7], -413335.36 * kRad, 1e-9);
+  EXPECT_NEAR(t.mooncof[32], 0.9508 * kRad, 1e-12);
+  EXPECT_NEAR(t.mooncof[44], 954397.74 * kRad, 1e-9);
+  // Pluto's fitted ellipse: the well-known shape of its orbit.
+  EXPECT_NEAR(t.plan[8][2], 39.5, 0.2);
+  EXPECT_NEAR(t.plan[8][3], 0.249, 0.003);
+  EXPECT_NEAR(t.plan[8][0] / kElementDegToRad, 17.14, 0.05);
+  EXPECT_NEAR(360 / (t.plan[8][6] / kElementDegToRad) / 365.25, 248, 1.5) << "period in years";
+}
+
+}  // namespace
