@@ -1,5 +1,6 @@
 // INT 10h: modes, characters in the planar modes and in text mode, the
 // teletype and its copy on standard output, and the adapter profiles.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -221,6 +222,22 @@ INSTANTIATE_TEST_SUITE_P(
                       ProfileCase{pc::AdapterProfile::ega, "ega", false, false, 0x4F01, false, 3, 3, 3},
                       ProfileCase{pc::AdapterProfile::vga_in_mode_18, "vga_in_mode_18", false, false, 0x4F01, false, 18, 18, 18}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Approximations in a source font (double box lines drawn single, triangles
+// as arrows) would show as two codes sharing one glyph.
+TEST(Font, EveryPrintableCodeHasAGlyphOfItsOwn) {
+  for (int height : {14, 16}) {
+    for (int a = 1; a < 255; ++a) {
+      if (a == 32) continue;
+      for (int b = a + 1; b < 255; ++b) {
+        if (b == 32) continue;
+        const auto ga = pc::bios::glyph(height, static_cast<uint8_t>(a));
+        const auto gb = pc::bios::glyph(height, static_cast<uint8_t>(b));
+        EXPECT_FALSE(std::equal(ga.begin(), ga.end(), gb.begin())) << "8x" << height << ": " << a << " and " << b;
+      }
+    }
+  }
+}
 
 TEST(Font, BlankCodesAreBlankAndTheFullBlockIsFull) {
   for (int height : {14, 16}) {
