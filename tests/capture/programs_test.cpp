@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <sys/wait.h>
 
+#include "frontend/frame.h"
+#include "frontend/png_file.h"
+#include "pc/adapter.h"
 #include "screen_fixture.h"
 
 using namespace capture_test;
@@ -12,13 +15,13 @@ using namespace capture_test;
 #if defined(PIXVAULT_PATH)
 namespace {
 
-struct Run {
+struct Outcome {
   int status;
   std::string output;
 };
 
-Run run(const std::string& command) {
-  Run result{-1, ""};
+Outcome run(const std::string& command) {
+  Outcome result{-1, ""};
   std::FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
   if (pipe == nullptr) return result;
   char chunk[4096];
@@ -61,13 +64,65 @@ const Printed kPrinted[] = {
 class PixvaultPrints : public ::testing::TestWithParam<Printed> {};
 
 TEST_P(PixvaultPrints, ItsTextOnStandardOutputAndEndsWithStatus0) {
-  const Run r = run(std::string(PIXVAULT_PATH) + " --headless " + GetParam().args);
+  const Outcome r = run(std::string(PIXVAULT_PATH) + " --headless " + GetParam().args);
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.output, GetParam().output);
 }
 
 INSTANTIATE_TEST_SUITE_P(Capture, PixvaultPrints, ::testing::ValuesIn(kPrinted),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The PNG holds the colours of the screen from `left` byte column and `top`
+// row of the planes now in the machine.
+void expectpngmatchesscreen(const std::string& png, int left, int top, int width_px, int height_px,
+                            int rowbytes) {
+  frontend::Frame frame;
+  std::string error;
+  ASSERT_TRUE(frontend::read_png(png, frame, error)) << error;
+  ASSERT_EQ(frame.width_px, width_px);
+  ASSERT_EQ(frame.height_px, height_px);
+  for (int y = 0; y < height_px; ++y)
+    for (int x = 0; x < width_px; ++x)
+      ASSERT_EQ(frame.pixels[y * width_px + x],
+                frontend::kEgaPalette[pc::pixel_colour(left * 8 + x, top + y, rowbytes)])
+          << "pixel " << x << ", " << y;
+}
+
+// A capture of the pattern in the 800-pixel mode, saved in-process.
+void savepattern(const char* path, const int (&corners)[4]) {
+  showpattern(0x6A);
+  savescreen(path, 4, corners);
+}
+
+TEST(PixvaultOnItsOwn, RestoresACaptureAndShowsItUntilAKey) {
+  const int corners[4] = {0, 0, 99, 599};
+  savepattern("whole", corners);
+  {
+    std::ofstream script("restore_script");
+    script << "shot restored.png\nkey Space\n";
+  }
+  std::filesystem::remove("restored.png");
+  const Outcome r = run(std::string(PIXVAULT_PATH) + " --headless --script restore_script 2 whole");
+  EXPECT_EQ(r.status, 0);
+  expectpngmatchesscreen("restored.png", 0, 0, 800, 600, 100);
+}
+
+#if defined(CAPTURE2PNG_PATH)
+TEST(Capture2png, ThePictureMatchesTheScreenRegionItCameFrom) {
+  const int corners[4] = {97, 590, 3, 7};
+  savepattern("region", corners);
+  const Outcome r = run(std::string(CAPTURE2PNG_PATH) + " region region.png");
+  ASSERT_EQ(r.status, 0);
+  expectpngmatchesscreen("region.png", 3, 7, 95 * 8, 584, 100);
+}
+
+TEST(Capture2png, RefusesAFileWhoseHeaderDoesNotMatch) {
+  writefile("cut", capturefile({0, 0, 9, 9, 18}, 399));
+  std::filesystem::remove("cut.png");
+  EXPECT_NE(run(std::string(CAPTURE2PNG_PATH) + " cut cut.png").status, 0);
+  EXPECT_FALSE(fileexists("cut.png"));
+}
+#endif
 
 #if defined(KOSMIRAN_PATH)
 // A working directory with the shipped data files, as kosmiran expects them.
@@ -102,7 +157,7 @@ TEST_P(KeyP, TwoPressesWriteMap1AndMap2OfTheWholeScreen) {
     std::ofstream script(dir / "script");
     script << "key Space\nkey F2\nkey p\nkey p\nkey q\n";
   }
-  const Run r = run("cd " + dir.string() + " && " + KOSMIRAN_PATH + " --headless --script script " + c.mode_arg);
+  const Outcome r = run("cd " + dir.string() + " && " + KOSMIRAN_PATH + " --headless --script script " + c.mode_arg);
   EXPECT_EQ(r.status, 0) << r.output;
   const long expected = 10 + 4L * (c.last_column + 1) * (c.last_row + 1);
   const int16_t header[5] = {0, 0, c.last_column, c.last_row, c.mode};
