@@ -58,8 +58,9 @@ double moondirection(double T, double lsthours, double latitude, double dir[3]) 
   double v[3];
   const double R = moongeocentric(T, v);
   const double theta = lsthours * 0.26179916999999997, phi = latitude * 0.017453278;
-  v[0] -= std::cos(phi) * std::cos(theta);
-  v[1] -= std::cos(phi) * std::sin(theta);
+  const double cp = std::cos(phi);
+  v[0] -= cp * std::cos(theta);
+  v[1] -= cp * std::sin(theta);
   v[2] -= std::sin(phi);
   const double length = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
   for (int i = 0; i < 3; i++) dir[i] = v[i] / length;
