@@ -23,6 +23,21 @@ Then zoomin();
 Then zoommaximum();
 Then zoomdefault();
 
+// The planet boxes and the status panel.
+Then boxesdefault();
+Then boxestoggle();
+Then mercurybox();
+Then venusbox();
+Then marsbox();
+Then jupiterbox();
+Then saturnbox();
+Then uranusbox();
+Then neptunebox();
+Then plutobox();
+Then allplanetboxes();
+Then statusdefault();
+Then statustoggle();
+
 // The time keys.
 Then hourforward();
 Then hourback();

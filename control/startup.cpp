@@ -5,10 +5,15 @@
 #include <climits>
 #include <cstdlib>
 
+#include "astro/constants.h"
+#include "control/capture.h"
 #include "control/ending.h"
 #include "control/mapgeometry.h"
 #include "control/mouse.h"
 #include "control/state.h"
+#include "data/arrays.h"
+#include "data/findlist.h"
+#include "data/readstars.h"
 #include "data/settings.h"
 #include "graphics/video.h"
 
@@ -24,13 +29,6 @@ int requestedmode(int argc, char** argv) {
   return static_cast<int>(mode);
 }
 
-// The star names share one 64 KiB block at 26 bytes a star; a hand-edited
-// star count beyond it would size the arrays past their blocks.
-void keepstarsinpool() {
-  constexpr int kMaxNamedStars = 65535 / 26;
-  if (g.nstars > kMaxNamedStars) g.nstars = kMaxNamedStars;
-}
-
 }  // namespace
 
 void STARTUP(int argc, char** argv) {
@@ -40,10 +38,17 @@ void STARTUP(int argc, char** argv) {
   installclosehandler();
   g.videomode = static_cast<int16_t>(selectvideomode(requestedmode(argc, argv)));
   READINI();
-  keepstarsinpool();
+  ALLOCDATA();
+  preparecaptureargs();
+  READFIND();
+  READCONSTANTS();
   mapgeometry();
+  for (int x = 0; x < g.scrwidth; ++x) horizbrdr[x] = static_cast<int16_t>(g.mapbottom - 1);
   setvideomode(3);
   if (g.quitflag == 'q') endbeforepicture();
+  ALLOCVIEW();
+  READSTARS();
+  ALLOCTEMP();
   setvideomode(g.videomode);
   mouseinit(g.videomode);
   mousehidecursor();
