@@ -18,12 +18,17 @@ bool on_path(const std::string& tool) {
 TEST(Window, OpensUnderXvfbAndShowsTheTestPicture) {
   if (!on_path("xvfb-run") || !on_path("import")) GTEST_SKIP() << "xvfb-run or import (imagemagick) not installed";
   const std::string dir = fresh_directory("window");
-  // The script holds the program at its key wait for four seconds of wall
-  // clock, then ends it; the X screen is taken while the picture shows.
-  write_file(dir + "/s.txt", "wait 4000\nkey Esc\n");
+  // The script holds the program at its key wait for six seconds of wall
+  // clock, then ends it; the X screen is taken three seconds in, while the picture
+  // shows.
+  write_file(dir + "/s.txt", "wait 6000\nkey Esc\n");
+  // The display libraries SDL loads (dbus, the X client libraries, unloaded
+  // again at exit) keep allocations the leak checker cannot place; our own
+  // leaks are caught by the headless runs.
   write_file(dir + "/run.sh",
-             "\"$1\" --scale 1 --script s.txt & program=$!\n"
-             "sleep 2\n"
+             "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" \"$1\" --scale 1 --script s.txt &\n"
+             "program=$!\n"
+             "sleep 3\n"
              "import -window root root.png\n"
              "wait $program\n");
   RunResult run = run_program("/bin/sh", {"-c", "exec xvfb-run -a -s '-screen 0 1024x768x24' sh run.sh \"$0\"",
