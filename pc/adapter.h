@@ -42,13 +42,16 @@ inline uint8_t rotate_right(uint8_t value, unsigned count) {
 // plane chosen by Read Map Select, read mode 1 the colour-compare result.
 inline uint8_t vram_read(uint16_t offset) {
   MachineBlock& m = machine();
-  for (int p = 0; p < 4; ++p) m.latch[p] = m.planes[p][offset];
-  const auto& r = m.gc.reg;
-  if ((r[5] & 0x08) == 0) return m.latch[r[4] & 3];
+  const uint8_t l0 = m.planes[0][offset], l1 = m.planes[1][offset];
+  const uint8_t l2 = m.planes[2][offset], l3 = m.planes[3][offset];
+  m.latch = {l0, l1, l2, l3};
+  const uint8_t mode = m.gc.reg[5];
+  if ((mode & 0x08) == 0) return m.latch[m.gc.reg[4] & 3];
+  const uint8_t compare = m.gc.reg[2], care = m.gc.reg[7];
   uint8_t differ = 0;
   for (int p = 0; p < 4; ++p) {
-    if ((r[7] >> p) & 1) {
-      const uint8_t want = ((r[2] >> p) & 1) ? 0xFF : 0x00;
+    if ((care >> p) & 1) {
+      const uint8_t want = ((compare >> p) & 1) ? 0xFF : 0x00;
       differ |= static_cast<uint8_t>(m.latch[p] ^ want);
     }
   }
@@ -56,42 +59,47 @@ inline uint8_t vram_read(uint16_t offset) {
 }
 
 // A CPU write of A000h:offset through the write mode, function and masks.
+// Every register is read into a local first: the plane stores are byte
+// stores, which the compiler must otherwise assume to change the registers.
 inline void vram_write(uint16_t offset, uint8_t data) {
   MachineBlock& m = machine();
-  const auto& r = m.gc.reg;
+  const auto r = m.gc.reg;
+  const auto latch = m.latch;
   const uint8_t map_mask = m.seq.reg[2];
   const unsigned write_mode = r[5] & 3;
   const uint8_t function = (r[3] >> 3) & 3;
   const uint8_t bit_mask = r[8];
-  for (int p = 0; p < 4; ++p) {
-    if (((map_mask >> p) & 1) == 0) continue;
-    const uint8_t latch = m.latch[p];
-    uint8_t value;
-    switch (write_mode) {
-      case 1:
-        value = latch;
-        break;
-      case 2:
-        value = ((data >> p) & 1) ? 0xFF : 0x00;
-        value = detail::apply_function(value, latch, function);
-        value = static_cast<uint8_t>((value & bit_mask) | (latch & ~bit_mask));
-        break;
-      case 3: {  // VGA: rotated data ANDed with the bit mask selects set/reset
-        const uint8_t mask = detail::rotate_right(data, r[3]) & bit_mask;
-        value = ((r[0] >> p) & 1) ? 0xFF : 0x00;
-        value = detail::apply_function(value, latch, function);
-        value = static_cast<uint8_t>((value & mask) | (latch & ~mask));
-        break;
+  uint8_t value[4];
+  switch (write_mode) {
+    case 1:
+      for (int p = 0; p < 4; ++p) value[p] = latch[p];
+      break;
+    case 2:
+      for (int p = 0; p < 4; ++p) {
+        const uint8_t v = detail::apply_function(((data >> p) & 1) ? 0xFF : 0x00, latch[p], function);
+        value[p] = static_cast<uint8_t>((v & bit_mask) | (latch[p] & ~bit_mask));
       }
-      default:
-        value = ((r[1] >> p) & 1) ? (((r[0] >> p) & 1) ? 0xFF : 0x00)
-                                  : detail::rotate_right(data, r[3]);
-        value = detail::apply_function(value, latch, function);
-        value = static_cast<uint8_t>((value & bit_mask) | (latch & ~bit_mask));
-        break;
+      break;
+    case 3: {  // VGA: rotated data ANDed with the bit mask selects set/reset
+      const uint8_t mask = detail::rotate_right(data, r[3]) & bit_mask;
+      for (int p = 0; p < 4; ++p) {
+        const uint8_t v = detail::apply_function(((r[0] >> p) & 1) ? 0xFF : 0x00, latch[p], function);
+        value[p] = static_cast<uint8_t>((v & mask) | (latch[p] & ~mask));
+      }
+      break;
     }
-    m.planes[p][offset] = value;
+    default: {
+      const uint8_t rotated = detail::rotate_right(data, r[3]);
+      for (int p = 0; p < 4; ++p) {
+        const uint8_t source = ((r[1] >> p) & 1) ? (((r[0] >> p) & 1) ? 0xFF : 0x00) : rotated;
+        const uint8_t v = detail::apply_function(source, latch[p], function);
+        value[p] = static_cast<uint8_t>((v & bit_mask) | (latch[p] & ~bit_mask));
+      }
+      break;
+    }
   }
+  for (int p = 0; p < 4; ++p)
+    if ((map_mask >> p) & 1) m.planes[p][offset] = value[p];
 }
 
 // The colour text screen at B800h (32 KiB, wraps).
