@@ -7,6 +7,9 @@ struct MouseStatus {
   int16_t status, count, x, y;
 };
 
+extern MouseStatus ms;     // the last button query
+extern MouseStatus mTrue;  // the driver's answer to the reset
+
 MouseStatus mousereset();
 void mouseinit(int videomode);
 void mousesetpos(int x, int y);

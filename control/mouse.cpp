@@ -1,0 +1,109 @@
+// The mouse through the INT 33h driver: detection, the pointer's nesting
+// hide count, button-release polling and the driver's ranges. The arrow is
+// the pointer sprite, installed as the driver's event routine.
+#include "control/mouse.h"
+
+#include "control/fatal.h"
+#include "control/state.h"
+#include "graphics/primitives.h"
+#include "pc/pc.h"
+
+static constexpr uint8_t kMouseDriver = 0x33;
+// Movement, left-button release, right-button release.
+static constexpr uint16_t kEventMask = 21;
+static constexpr uint16_t kShow = 4, kHide = 16;
+
+MouseStatus ms{};     // the last button query
+MouseStatus mTrue{};  // the driver's answer to the reset
+
+// The event description handed to the driver (call mask and starting
+// position) and what it handed back (previous call mask, buttons).
+static uint16_t* neweventrecord = nullptr;  // 6 bytes
+static uint16_t* oldeventrecord = nullptr;  // 4 bytes
+static bool mouseinitialised = false;
+
+static pc::Registers mousecall(uint16_t function, uint16_t bx = 0, uint16_t cx = 0, uint16_t dx = 0) {
+  pc::Registers regs;
+  regs.ax = function;
+  regs.bx = bx;
+  regs.cx = cx;
+  regs.dx = dx;
+  pc::interrupt(kMouseDriver, regs);
+  return regs;
+}
+
+MouseStatus mousereset() {
+  const pc::Registers regs = mousecall(0);
+  return MouseStatus{static_cast<int16_t>(regs.ax), static_cast<int16_t>(regs.bx), 0, 0};
+}
+
+// The arrow is taken down before the jump and put up again after it, so no
+// stale copy is left behind for the next exclusive-or to double.
+void mousesetpos(int x, int y) {
+  const bool shown = pointer.shown;
+  if (shown) movepointer(kHide);
+  mousecall(4, 0, static_cast<uint16_t>(x), static_cast<uint16_t>(y));
+  pointer.x = static_cast<int16_t>(x);
+  pointer.y = static_cast<int16_t>(y);
+  if (shown) movepointer(kShow);
+}
+
+static void allocaterecords() {
+  if (!oldeventrecord) oldeventrecord = static_cast<uint16_t*>(pc::far_calloc(1, 4));
+  if (!oldeventrecord) fatalstop("No memory for mouse structure", " m ");
+  if (!neweventrecord) neweventrecord = static_cast<uint16_t*>(pc::far_calloc(1, 6));
+  if (!neweventrecord) fatalstop("No memory for mouse structure", " new ");
+}
+
+void mouseinit(int /*videomode: the screen size comes from the program state*/) {
+  if (!mouseinitialised) {
+    allocaterecords();
+    mTrue = mousereset();
+    if (mTrue.status == 0) {
+      pc::print("Mouse Driver Not Found\nMouse Support Is Not Available\n");
+      return;
+    }
+    g.mousepresent = 1;
+    mouseinitialised = true;
+  }
+  // A mode has just been set: whatever the flag says, no arrow is on screen.
+  pointer.shown = 0;
+  mousesetpos(0, 0);
+  mousecall(8, 0, 0, static_cast<uint16_t>(g.scrheight - 1));
+  mousecall(7, 0, 0, static_cast<uint16_t>(g.scrwidth - 1));
+
+  neweventrecord[0] = kEventMask;
+  neweventrecord[1] = static_cast<uint16_t>(pointer.x);
+  neweventrecord[2] = static_cast<uint16_t>(pointer.y);
+  pc::Registers regs;
+  regs.ax = 20;
+  regs.cx = neweventrecord[0];
+  regs.routine = movepointer;
+  pc::interrupt(kMouseDriver, regs);
+  oldeventrecord[0] = regs.cx;
+  oldeventrecord[1] = static_cast<uint16_t>(mTrue.count);
+
+  resetgc();
+  mousesetpos(g.scrwidth / 2, g.scrheight / 2);
+}
+
+MouseStatus mousereleases(int button) {
+  const pc::Registers regs = mousecall(6, static_cast<uint16_t>(button));
+  ms = MouseStatus{static_cast<int16_t>(regs.ax), static_cast<int16_t>(regs.bx), pointer.x, pointer.y};
+  return ms;
+}
+
+void mousehidecursor() {
+  movepointer(kHide);
+  ++g.mousehide;
+}
+
+void mouseshowcursor() {
+  if (g.mousehide > 0) --g.mousehide;
+  if (g.mousehide == 0) movepointer(kShow);
+}
+
+void mouseshownow() {
+  g.mousehide = 0;
+  movepointer(kShow);
+}
