@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -39,14 +38,12 @@ const char* const kEraName[] = {"-3000..1799", "1800..2200", "2201..5000"};
 
 Era eraof(double jd) {
   const double year = 2000 + (jd - 2451545.0) / 365.25;
-  return year < 1800 ? past : year <= 2200 ? modern : future;
+  return year < 1800 ? past : year < 2201 ? modern : future;
 }
 
 void readfixture(std::vector<Reference>& rows, std::vector<Place>& places) {
-  const char* source = std::getenv("KOSMIRAN_SOURCE");
-  const std::string path = std::string(source ? source : ".") + "/tests/astro/ephemeris.txt";
-  FILE* f = std::fopen(path.c_str(), "r");
-  ASSERT_NE(f, nullptr) << path;
+  FILE* f = std::fopen(KOSMIRAN_EPHEMERIS, "r");
+  ASSERT_NE(f, nullptr) << KOSMIRAN_EPHEMERIS;
   char line[512];
   while (std::fgets(line, sizeof line, f)) {
     if (line[0] == '#') {
@@ -104,11 +101,11 @@ constexpr Errors kBound[10][3] = {
     // -3000..1799               1800..2200                 2201..5000
     {{0.63, 0.00065, 1.3}, {0.11, 0.00097, 0.11}, {0.32, 0.0016, 0.64}},     // Mercury
     {{0.59, 0.00082, 1.2}, {0.03, 0.00019, 0.034}, {0.27, 0.0005, 0.5}},     // Venus
-    {{0.6, 5.9e-05, 1.3}, {0.03, 4.6e-05, 0.031}, {0.16, 5.3e-05, 0.31}},    // Sun
+    {{0.6, 5.9e-05, 1.3}, {0.032, 4.6e-05, 0.031}, {0.16, 5.3e-05, 0.31}},   // Sun
     {{0.79, 0.0019, 1.6}, {0.055, 0.0011, 0.058}, {0.26, 0.00061, 0.54}},    // Mars
-    {{1.0, 0.0035, 1.2}, {0.52, 0.0015, 0.52}, {0.51, 0.0012, 0.62}},        // Jupiter
+    {{1.0, 0.0035, 1.2}, {0.52, 0.0015, 0.52}, {0.51, 0.00086, 0.62}},      // Jupiter
     {{1.9, 0.0058, 2.0}, {1.5, 0.0057, 1.5}, {1.5, 0.0058, 1.5}},            // Saturn
-    {{1.3, 0.005, 1.5}, {1.2, 0.0047, 1.2}, {1.1, 0.0044, 1.1}},             // Uranus
+    {{1.3, 0.005, 1.5}, {1.2, 0.0047, 1.2}, {0.92, 0.0044, 1.1}},            // Uranus
     {{0.79, 0.0022, 0.89}, {0.78, 0.0028, 0.78}, {0.78, 0.0025, 0.73}},      // Neptune
     {{44, 0.17, 44}, {0.42, 0.0018, 0.42}, {11, 0.042, 11}},                 // Pluto
     {{6.9, 0.015, 7.8}, {0.35, 0.0018, 0.36}, {2.8, 0.0053, 3.0}},           // Moon

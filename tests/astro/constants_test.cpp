@@ -1,11 +1,15 @@
 // The constants reader: layout, number forms, units, and the shipped file.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
-#include <cstdlib>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "astro/constants.h"
+#include "control/state.h"
 #include "tests/astro/tables.h"
 
 namespace {
@@ -85,8 +89,7 @@ TEST(ReadConstants, ShortOrDamagedFileShiftsOrLeavesValuesAtZero) {
 }
 
 TEST(ReadConstants, ShippedFileGivesThePublishedFigures) {
-  const char* source = std::getenv("KOSMIRAN_SOURCE");
-  std::ifstream in(std::string(source ? source : ".") + "/share/kosmcons.dat");
+  std::ifstream in(KOSMIRAN_SHARE "/kosmcons.dat");
   ASSERT_TRUE(in);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   ConstantTables t;
@@ -120,6 +123,24 @@ TEST(ReadConstants, ShippedFileGivesThePublishedFigures) {
   EXPECT_NEAR(t.plan[8][3], 0.249, 0.003);
   EXPECT_NEAR(t.plan[8][0] / kElementDegToRad, 17.14, 0.05);
   EXPECT_NEAR(360 / (t.plan[8][6] / kElementDegToRad) / 365.25, 248, 1.5) << "period in years";
+}
+
+TEST(ReadConstants, MissingFileIsAFatalStopNamingIt) {
+  loadshippedconstants();
+  const auto empty = std::filesystem::temp_directory_path() / "kosmiran-astro-no-constants";
+  std::filesystem::create_directories(empty);
+  std::filesystem::remove(empty / "kosmcons.dat");
+  const auto back = std::filesystem::current_path();
+  std::filesystem::current_path(empty);
+  g.origmode = 3;
+  EXPECT_EXIT(
+      {
+        std::fflush(stdout);
+        dup2(2, 1);  // the console copies text-mode output to standard output
+        READCONSTANTS();
+      },
+      testing::ExitedWithCode(0), "Could not open kosmcons\\.dat\nProgram Aborted kosmcons\\.dat\\.\nReturning to mode 3");
+  std::filesystem::current_path(back);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // Storage for the astronomy tables in the tests, and the shipped constants.
 #include "tests/astro/tables.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -38,8 +37,7 @@ void loadshippedconstants() {
     loaded = true;
     starxy = starstorage[0];
     starvel = starstorage[1];
-    const char* source = std::getenv("KOSMIRAN_SOURCE");
-    readinto(std::filesystem::path(source ? source : ".") / "share", shipped);
+    readinto(KOSMIRAN_SHARE, shipped);
   }
   mooncof = shipped.mooncof;
   plan = shipped.plan;
