@@ -1,0 +1,78 @@
+// Screen tests of the status panel: its texts and its taking down.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "astro/calendar.h"
+#include "control/status.h"
+#include "graphics/text.h"
+#include "tests/skymap/sky.h"
+
+namespace {
+
+// The pixels of text row `row` from column 2 to the panel's right edge.
+std::vector<uint8_t> panelrow(int row) {
+  std::vector<uint8_t> pixels;
+  for (int y = row * g.cellheight; y < (row + 1) * g.cellheight; ++y)
+    for (int x = 16; x <= 183; ++x) pixels.push_back(sky::colour(x, y));
+  return pixels;
+}
+
+void state() {
+  g.year = 2000;
+  g.month = 3;
+  g.day = 21;
+  g.hour = 1;
+  g.minute = 0;
+  g.second = 0;
+  g.ltminusut = 2;
+  g.latitude = 52.0;
+  g.longitude = -4.366;
+  g.azimuth = -15;
+  g.elevation = 30;
+  g.hfield = 0.6425;
+  g.vfield = 0.481875;
+  g.julday = DAYNUMBER(g.year, g.month, g.day);
+  picturetime();
+}
+
+TEST(StatusPanel, ShowsDateUniversalTimePlaceViewAndField) {
+  const char* lines[] = {
+      "Year = 2000",      "Month = 3",          "Day = 21",          "UT = -1.00",
+      "Latitude = 52.00", "Longitude = -4.37",  "Azimuth = -15.00",  "Elevation = 30.00",
+      "Vert FOV = 54.05", "Horiz FOV = 75.01",
+  };
+  for (int rowbytes : {80, 100}) {
+    sky::fresh(rowbytes);
+    state();
+    statuspanel(kStatusShow);
+    std::vector<std::vector<uint8_t>> shown;
+    for (int row = 3; row <= 12; ++row) shown.push_back(panelrow(row));
+    statuspanel(kStatusTakeDown);
+    screen::expectdefaultgc();
+
+    sky::fresh(rowbytes);
+    for (int row = 3; row <= 12; ++row) {
+      puttext(2, row, lines[row - 3], 5);
+      EXPECT_TRUE(sky::anylit(shown[static_cast<size_t>(row - 3)])) << lines[row - 3];
+      EXPECT_TRUE(shown[static_cast<size_t>(row - 3)] == panelrow(row)) << lines[row - 3];
+    }
+  }
+}
+
+TEST(StatusPanel, TakingItDownRestoresTheMapBeneath) {
+  sky::fresh(100);
+  state();
+  screen::fillpattern();
+  const std::vector<uint8_t> before = screen::planes();
+  statuspanel(kStatusShow);
+  EXPECT_FALSE(before == screen::planes());
+  statuspanel(kStatusTakeDown);
+  EXPECT_TRUE(before == screen::planes());
+  statuspanel(kStatusNothing);
+  statuspanel(kStatusTakeDown);  // nothing saved: nothing happens
+  EXPECT_TRUE(before == screen::planes());
+}
+
+}  // namespace
