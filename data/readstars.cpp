@@ -133,6 +133,7 @@ int16_t displayclass(int position, float magnitude) {
   for (int16_t p : kClass40Positions)
     if (p == position) return 40;
   // Truncated toward zero; kept inside 16 bits whatever the file says.
+  if (!std::isfinite(magnitude)) return 0;
   const double twice = std::clamp(2.0 * magnitude, -32768.0, 32767.0);
   return static_cast<int16_t>(twice);
 }

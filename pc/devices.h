@@ -23,6 +23,9 @@ int machine_fd();
 void flush_console();
 // True while this process works on a machine its parent powered on.
 bool attached();
+// Test hook: the heap grants this many more requests and refuses every one
+// after them; -1 lifts the limit.
+void refuse_heap_after(int grants);
 }  // namespace runtime
 
 }  // namespace pc

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "pc/devices.h"
 #include "pc/host.h"
 #include "pc/pc.h"
 
@@ -16,11 +17,18 @@ constexpr std::size_t kHeaderBytes = alignof(std::max_align_t);
 static_assert(kHeaderBytes >= sizeof(std::size_t));
 
 std::size_t g_bytes_in_use = 0;
+int g_grants_left = -1;  // test hook: requests still granted, -1 for no limit
 
 }  // namespace
 
+namespace runtime {
+void refuse_heap_after(int grants) { g_grants_left = grants; }
+}  // namespace runtime
+
 void* far_malloc(std::size_t size_bytes) {
   const std::size_t pool = options().heap_bytes;
+  if (g_grants_left == 0) return nullptr;
+  if (g_grants_left > 0) --g_grants_left;
   if (size_bytes > kSegmentBytes || g_bytes_in_use > pool || size_bytes > pool - g_bytes_in_use) return nullptr;
   auto* block = static_cast<unsigned char*>(std::malloc(kHeaderBytes + size_bytes));
   if (!block) return nullptr;

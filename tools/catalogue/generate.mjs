@@ -124,7 +124,7 @@ constellations.forEach((c, n) => {
 const nameFile = entries.map((e) => names.get(e.hip)).join('\n') + '\n';
 const firstIndex = new Map();
 entries.forEach((e, k) => firstIndex.has(e.hip) || firstIndex.set(e.hip, k));
-const find = findList(proper, (h) => firstIndex.get(h), magOf, constellations, FIND_ENTRIES);
+const find = findList(proper, (h) => firstIndex.get(h), magOf, (h) => figureHips.has(h), constellations, FIND_ENTRIES);
 const findFile = find.map((f) => `${f.index} ${f.word}\n`).join('');
 
 const f6 = (v) => v.toFixed(6);

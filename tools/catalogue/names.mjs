@@ -66,14 +66,17 @@ function reachable(word, constellations) {
   );
 }
 
-// The find list: count records (index, word) for the brightest stars with a
-// reachable proper name, written without blanks, sorted so that a name that
-// begins another (Mira, Mirach) comes first and both stay reachable.
-export function findList(proper, indexOf, magOf, constellations, count) {
+// The find list: count records (index, word) of reachable proper names,
+// written without blanks: first the stars of the figures (the ones people
+// look for, Mira among them though faint as catalogued), then the brightest
+// others. Sorted so that a name that begins another (Mira, Mirach) comes
+// first and both stay reachable.
+export function findList(proper, indexOf, magOf, isFigureStar, constellations, count) {
+  const rank = (hip) => (isFigureStar(hip) ? 0 : 1);
   const candidates = [...proper]
     .map(([hip, name]) => ({ hip, word: name.replace(/\s/g, '') }))
     .filter((c) => reachable(c.word, constellations))
-    .sort((a, b) => magOf(a.hip) - magOf(b.hip) || a.hip - b.hip);
+    .sort((a, b) => rank(a.hip) - rank(b.hip) || magOf(a.hip) - magOf(b.hip) || a.hip - b.hip);
   if (candidates.length < count) throw new Error(`only ${candidates.length} findable names`);
   const chosen = candidates.slice(0, count);
   const key = (w) => w.toLowerCase();
