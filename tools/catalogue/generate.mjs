@@ -14,7 +14,8 @@ import {
   loadParallaxes, loadProperMotions, loadStarNames, loadStars,
 } from './sources.mjs';
 
-const shareDir = join(dirname(fileURLToPath(import.meta.url)), '..', '..', 'share');
+// The files go to share/, or to the folder given as the first argument.
+const shareDir = process.argv[2] ?? join(dirname(fileURLToPath(import.meta.url)), '..', '..', 'share');
 const MAX_STARS = Math.floor(65535 / 26);  // the name pool is 26 bytes per star, one segment
 const FIND_ENTRIES = 415;
 
