@@ -1,0 +1,113 @@
+// kosmiran end to end, headless, with the shipped data: a run that steps the
+// time and turns the view writes one PNG per picture; a turned view is the
+// picture a run started at that view draws; nothing shows below the horizon.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "frontend/png_file.h"
+#include "tests/frontend/run_program.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The shipped settings' map and defaults, with the date, place and view of
+// the test: "year month day hour minute lat lon azimuth elevation ltminusut".
+std::string settingsline(const std::string& when_where_view, double ltminusut) {
+  std::istringstream in(when_where_view);
+  std::string year, month, day, hour, minute, lat, lon, az, el;
+  in >> year >> month >> day >> hour >> minute >> lat >> lon >> az >> el;
+  return "12 17 0.640000 0.480000 " + year + " " + month + " " + day + " " + hour + " " + minute + " 0 " + lat +
+         " " + lon + " " + az + " " + el + " 0 1 0 0 0.640000 2508 0 0 1 " + std::to_string(ltminusut) + "\n";
+}
+
+// The map rectangle of those settings in the 800 x 600 mode.
+constexpr int kMapLeft = 12, kMapRight = 798, kMapBottom = 573, kMapCentreY = (17 + 573) / 2;
+
+struct SkyPictures {
+  RunResult result;
+  std::vector<frontend::Frame> shots;
+};
+
+// Runs kosmiran in a fresh folder with the shipped data and these settings;
+// `script` holds "shot NAME" lines among its keys.
+SkyPictures runkosmiran(const std::string& name, const std::string& settings, const std::string& script) {
+  const std::string dir = fresh_directory(name);
+  for (const auto& entry : fs::directory_iterator(KOSMIRAN_SHARE)) {
+    if (entry.path().extension() == ".dat") fs::copy_file(entry.path(), dir / entry.path().filename());
+  }
+  write_file(dir + "/kosmini.dat", settings);
+  write_file(dir + "/script.txt", script);
+  SkyPictures run;
+  run.result = run_program(KOSMIRAN_PATH, {"--headless", "--script", "script.txt"}, dir);
+  std::istringstream lines(script);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("shot ", 0) != 0) continue;
+    frontend::Frame frame;
+    std::string error;
+    EXPECT_TRUE(frontend::read_png(dir + "/" + line.substr(5), frame, error)) << error;
+    run.shots.push_back(frame);
+  }
+  return run;
+}
+
+// Keys one at a time, each given time to land after the picture it asks for.
+std::string keys(const std::vector<std::string>& steps) {
+  std::string script = "key F2\nwait 1\n";
+  int n = 0;
+  for (const std::string& step : steps) {
+    if (!step.empty()) script += "key " + step + "\nwait 1\n";
+    script += "shot p" + std::to_string(n++) + ".png\n";
+  }
+  return script;
+}
+
+TEST(SkyRun, EveryStepAndTurnWritesItsOwnPicture) {
+  const std::string vienna = settingsline("2026 1 15 21 0 48.2317 16.3383 180 28", 1);
+  const SkyPictures run = runkosmiran("steps", vienna, keys({"", "D", "H", "a", "E", "Z", "z", "A"}));
+  EXPECT_EQ(run.result.status, 3) << run.result.err;  // the script was used up at the next wait
+  ASSERT_EQ(run.shots.size(), 8u);
+  for (size_t n = 0; n < run.shots.size(); ++n) {
+    EXPECT_EQ(run.shots[n].width_px, 800);
+    EXPECT_EQ(run.shots[n].height_px, 600);
+    if (n > 0) {
+      EXPECT_NE(run.shots[n].pixels, run.shots[n - 1].pixels) << "picture " << n;
+    }
+  }
+  // After D, H and a: 16 January, 22 h, azimuth 165, drawn by a fast pass.
+  // A run that starts there draws it with a full pass: the same picture.
+  const SkyPictures direct = runkosmiran("direct", settingsline("2026 1 16 22 0 48.2317 16.3383 165 28", 1), keys({""}));
+  ASSERT_EQ(direct.shots.size(), 1u);
+  EXPECT_EQ(direct.shots[0].pixels, run.shots[3].pixels);
+}
+
+TEST(SkyRun, NothingIsDrawnBelowTheHorizon) {
+  // Sunset at Vienna, looking along the horizon: the Sun's disc is cut by it.
+  const std::string sunset = settingsline("2026 1 15 16 20 48.2317 16.3383 210 0", 1);
+  const SkyPictures run = runkosmiran("horizon", sunset, keys({"", "A", "A", "A", "a", "a", "a", "a", "a", "a"}));
+  ASSERT_EQ(run.shots.size(), 10u);
+  int sunpixels = 0;
+  for (size_t n = 0; n < run.shots.size(); ++n) {
+    const frontend::Frame& f = run.shots[n];
+    int lit = 0;
+    for (int y = 0; y < kMapBottom; ++y) {
+      for (int x = kMapLeft; x <= kMapRight; ++x) {
+        const uint32_t rgb = f.pixels[static_cast<size_t>(y) * 800 + static_cast<size_t>(x)];
+        if (y > kMapCentreY && rgb != 0) {
+          ADD_FAILURE() << "picture " << n << " lit below the horizon at " << x << "," << y;
+          return;  // one report per run is enough
+        }
+        lit += y < kMapCentreY && y > 17 && rgb != 0;
+        sunpixels += rgb == 0xFFFF55;
+      }
+    }
+    EXPECT_GT(lit, 100) << "stars above the horizon in picture " << n;
+  }
+  EXPECT_GT(sunpixels, 0) << "the setting Sun shows above the horizon";
+}
+
+}  // namespace
