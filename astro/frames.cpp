@@ -64,7 +64,9 @@ void rotate(const double m[9], const double r[3], double out[3]) {
 // Given `tcent` (Julian centuries), `lsthours` (hours), `latitude`, `azimuth`
 // (from north through east) and `elevation` (degrees); builds `precmat`,
 // `horizmatrix`, `viewmat` and `dateviewmat`. No nutation, aberration or
-// refraction. The precession switches form at |tcent| = 2.5 without blending.
+// refraction. The precession switches form at |tcent| = 2.5 without blending
+// (a jump of about 0.035 deg with the shipped series).
+// Source: Lieske et al. 1977 within 250 years of J2000.0, Berger 1978 beyond.
 void SKYMATRICES() {
   double p[9];
   if (std::fabs(g.tcent) >= 2.5)
@@ -87,9 +89,10 @@ void SKYMATRICES() {
   multiply(view, horizon, dateviewmat);
 }
 
-// Given the catalogue unit vector and its change per Julian century (J2000
-// equator); returns the unit direction at `tcent`. Linear in time: good for
-// the proper motions of bright stars over tens of centuries.
+// Given catalogue star `star`: its unit vector and the change of that vector
+// per Julian century (J2000 equator); returns the unit direction at `tcent`.
+// Linear in time (the catalogue's own form of the proper motion): for bright
+// stars good to arcseconds over tens of centuries.
 void stardirection(int star, double out[3]) {
   const Vec3f& p = starxy[star];
   const Vec3f& v = starvel[star];
@@ -101,6 +104,9 @@ void stardirection(int star, double out[3]) {
   out[2] = z / length;
 }
 
+// Given a J2000 equatorial unit vector; returns right ascension (hours,
+// 0..24) and declination (degrees) in the mean equator and equinox of date,
+// through this redraw's `precmat`. No nutation or aberration.
 void radecofdate(const double r[3], double* rahours, double* decdegrees) {
   double q[3];
   rotate(precmat, r, q);
