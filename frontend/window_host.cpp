@@ -133,12 +133,11 @@ void WindowHost::handle(const SDL_Event& event) {
         if (const auto key = key_word_for(std::string(1, *c))) pc::push_key(*key);
       }
       break;
-    case SDL_MOUSEMOTION: {
-      // Text modes count the mouse in a 640 x 200 grid, 8 per character row.
-      const int y = shown_.kind == pc::ModeKind::text ? event.motion.y / 2 : event.motion.y;
-      pc::mouse_move_to(event.motion.x, y);
+    case SDL_MOUSEMOTION:
+      // The logical size makes these pixels of the machine's screen, as the
+      // driver counts them in every mode.
+      pc::mouse_move_to(event.motion.x, event.motion.y);
       break;
-    }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (event.button.button == SDL_BUTTON_LEFT || event.button.button == SDL_BUTTON_RIGHT)

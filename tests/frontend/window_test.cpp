@@ -1,5 +1,6 @@
 // The real window under a virtual X server: the test picture opens in a
-// window, and a screenshot of the whole X screen shows it.
+// window, a screenshot of the whole X screen shows it, and keys typed into
+// the window reach the program as PC key words.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,27 +16,30 @@ bool on_path(const std::string& tool) {
   return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0;
 }
 
-TEST(Window, OpensUnderXvfbAndShowsTheTestPicture) {
-  if (!on_path("xvfb-run") || !on_path("import")) GTEST_SKIP() << "xvfb-run or import (imagemagick) not installed";
+TEST(Window, OpensUnderXvfbShowsTheTestPictureAndTakesTheKeyboard) {
+  for (const char* tool : {"xvfb-run", "import", "xdotool"})
+    if (!on_path(tool)) GTEST_SKIP() << tool << " not installed (xvfb, imagemagick, xdotool)";
   const std::string dir = fresh_directory("window");
-  // The script holds the program at its key wait for six seconds of wall
-  // clock, then ends it; the X screen is taken three seconds in, while the picture
-  // shows.
-  write_file(dir + "/s.txt", "wait 6000\nkey Esc\n");
+  // The script only ends a run whose keys never arrive; the keys come from
+  // the X server, typed into the window once it shows.
+  write_file(dir + "/s.txt", "wait 20000\nkey Esc\n");
   // The display libraries SDL loads (dbus, the X client libraries, unloaded
   // again at exit) keep allocations the leak checker cannot place; our own
   // leaks are caught by the headless runs.
   write_file(dir + "/run.sh",
              "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" \"$1\" --scale 1 --script s.txt &\n"
              "program=$!\n"
-             "sleep 3\n"
+             "window=$(timeout 20 xdotool search --sync --name '^MACHINE_TEST_PICTURE$' | head -n 1)\n"
+             "sleep 1\n"
              "import -window root root.png\n"
+             "[ -n \"$window\" ] && xdotool windowfocus --sync \"$window\" key a shift+a ctrl+a F1 Up Escape\n"
              "wait $program\n");
   RunResult run = run_program("/bin/sh", {"-c", "exec xvfb-run -a -s '-screen 0 1024x768x24' sh run.sh \"$0\"",
                                           TEST_PICTURE_PROGRAM},
                               dir);
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_NE(run.out.find("key 011B"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("key 1E61\nkey 1E41\nkey 1E01\nkey 3B00\nkey 4800\nkey 011B\n"), std::string::npos)
+      << run.out;
 
   frontend::Frame root;
   std::string error;
