@@ -1,0 +1,143 @@
+// The planetarium's main figure: a whole redraw of the sky picture at
+// 800 x 600 with the shipped catalogue, after a date step (full star pass)
+// and after a turn (fast pass), beside the bare bound of clearing the screen
+// and writing as many pixels as the picture has lit, through the same
+// adapter. Also start-up to the first picture beside reading the data alone.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include "astro/constants.h"
+#include "control/mainloop.h"
+#include "control/mapgeometry.h"
+#include "control/mouse.h"
+#include "control/startup.h"
+#include "control/state.h"
+#include "data/findlist.h"
+#include "data/readstars.h"
+#include "data/settings.h"
+#include "graphics/primitives.h"
+#include "graphics/video.h"
+#include "pc/adapter.h"
+
+namespace {
+
+struct LitPixel {
+  int16_t x, y;
+  uint8_t colour;
+};
+
+// The shipped data and settings (Vienna, a January evening, looking south at
+// Orion), started as the program starts; the first picture drawn.
+void prepare() {
+  static bool done = false;
+  if (done) return;
+  const char* source = std::getenv("KOSMIRAN_SOURCE");
+  const auto root = source ? std::filesystem::path(source) : std::filesystem::path(__FILE__).parent_path().parent_path();
+  std::filesystem::current_path(root / "share");
+  char name[] = "kosmiran";
+  char* argv[] = {name, nullptr};
+  STARTUP(1, argv);
+  redraw();
+  done = true;
+}
+
+// One redraw as the main loop does it: pointer hidden first.
+void redrawpicture() {
+  mousehidecursor();
+  redraw();
+}
+
+std::vector<LitPixel> litpixels() {
+  std::vector<LitPixel> lit;
+  for (int y = 0; y < g.scrheight; ++y)
+    for (int x = 0; x < g.scrwidth; ++x) {
+      const uint8_t c = pc::pixel_colour(x, y, g.rowbytes);
+      if (c != 0) lit.push_back({static_cast<int16_t>(x), static_cast<int16_t>(y), c});
+    }
+  return lit;
+}
+
+void BM_RedrawAfterDateStep(benchmark::State& state) {
+  prepare();
+  for (auto _ : state) {
+    g.datechanged = 1;
+    redrawpicture();
+  }
+  state.counters["lit_pixels"] = static_cast<double>(litpixels().size());
+}
+BENCHMARK(BM_RedrawAfterDateStep)->Unit(benchmark::kMicrosecond);
+
+// Turning between two azimuths 15 degrees apart, as the a and A keys do.
+void BM_RedrawAfterTurn(benchmark::State& state) {
+  prepare();
+  g.datechanged = 1;
+  redrawpicture();
+  const double azimuth = g.azimuth;
+  bool turned = false;
+  for (auto _ : state) {
+    turned = !turned;
+    g.azimuth = turned ? azimuth - 15 : azimuth;
+    redrawpicture();
+  }
+  g.azimuth = azimuth;
+  redrawpicture();
+  state.counters["lit_pixels"] = static_cast<double>(litpixels().size());
+}
+BENCHMARK(BM_RedrawAfterTurn)->Unit(benchmark::kMicrosecond);
+
+// The bound: the screen cleared and the picture's own lit pixels written
+// once each with the batch pixel routine, nothing computed.
+void BM_BareBoundClearAndLitPixels(benchmark::State& state) {
+  prepare();
+  g.datechanged = 1;
+  redrawpicture();
+  const std::vector<LitPixel> lit = litpixels();
+  for (auto _ : state) {
+    clearscreen(g.videomode);
+    selectwritemode2();
+    for (const LitPixel& p : lit) gfx.plotpixel(p.x, p.y, p.colour);
+    resetgc();
+  }
+  state.counters["lit_pixels"] = static_cast<double>(lit.size());
+}
+BENCHMARK(BM_BareBoundClearAndLitPixels)->Unit(benchmark::kMicrosecond);
+
+// Start-up again from the settings file to the first picture (the one-time
+// allocations and the process itself aside) ...
+void BM_StartupToFirstPicture(benchmark::State& state) {
+  prepare();
+  for (auto _ : state) {
+    READINI();
+    READFIND();
+    READCONSTANTS();
+    mapgeometry();
+    setvideomode(3);
+    READSTARS();
+    setvideomode(g.videomode);
+    mouseinit(g.videomode);
+    g.datechanged = 1;
+    redrawpicture();
+  }
+}
+BENCHMARK(BM_StartupToFirstPicture)->Unit(benchmark::kMicrosecond);
+
+// ... beside reading the data files alone.
+void BM_ReadDataFilesAlone(benchmark::State& state) {
+  prepare();
+  setvideomode(3);
+  for (auto _ : state) {
+    READINI();
+    READFIND();
+    READCONSTANTS();
+    READSTARS();
+  }
+  setvideomode(g.videomode);
+}
+BENCHMARK(BM_ReadDataFilesAlone)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
