@@ -135,6 +135,18 @@ std::filesystem::path workdir(const std::string& name) {
   return dir;
 }
 
+// Past the title and the help pages onto the map, then `keys`, then quit.
+// The waits keep each key, the last one too, from being thrown away as
+// type-ahead (or the script's end being met while type-ahead is drained).
+Outcome runkosmiran(const std::filesystem::path& dir, const std::string& program, const char* mode_arg,
+                    const std::string& keys) {
+  {
+    std::ofstream script(dir / "script");
+    script << "key Space\nwait 10\nkey F2\nwait 10\n" << keys << "key q\nwait 10\n";
+  }
+  return run("cd " + dir.string() + " && " + program + " --headless --script script " + mode_arg);
+}
+
 struct MapCapture {
   const char* name;
   const char* mode_arg;
@@ -150,14 +162,10 @@ const MapCapture kMapCaptures[] = {
 
 class KeyP : public ::testing::TestWithParam<MapCapture> {};
 
-TEST_P(KeyP, TwoPressesWriteMap1AndMap2OfTheWholeScreen) {
+TEST_P(KeyP, TwoPressesWriteMap1AndMap2OfTheWholeScreenAsShown) {
   const MapCapture& c = GetParam();
   const auto dir = workdir(std::string("keyp_") + c.name);
-  {
-    std::ofstream script(dir / "script");
-    script << "key Space\nkey F2\nkey p\nkey p\nkey q\n";
-  }
-  const Outcome r = run("cd " + dir.string() + " && " + KOSMIRAN_PATH + " --headless --script script " + c.mode_arg);
+  const Outcome r = runkosmiran(dir, KOSMIRAN_PATH, c.mode_arg, "key p\nwait 10\nkey p\nwait 10\nshot after.png\n");
   EXPECT_EQ(r.status, 0) << r.output;
   const long expected = 10 + 4L * (c.last_column + 1) * (c.last_row + 1);
   const int16_t header[5] = {0, 0, c.last_column, c.last_row, c.mode};
@@ -167,10 +175,34 @@ TEST_P(KeyP, TwoPressesWriteMap1AndMap2OfTheWholeScreen) {
     for (int i = 0; i < 5; ++i) EXPECT_EQ(headerword(file, i), header[i]) << name << " header word " << i;
   }
   EXPECT_FALSE(fileexists((dir / "map3").string()));
+  // The capture is the screen, and the screen stays as it was captured.
+  ASSERT_EQ(loadcapture((dir / "map2").c_str(), 0, 0), getmode());
+  expectpngmatchesscreen((dir / "after.png").string(), 0, 0, (c.last_column + 1) * 8, c.last_row + 1,
+                         c.last_column + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Capture, KeyP, ::testing::ValuesIn(kMapCaptures),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(KeyP, WithoutPixvaultBesideKosmiranSaysSoOnTheMessageLineAndGoesOn) {
+  const auto dir = workdir("keyp_alone");
+  std::filesystem::copy_file(KOSMIRAN_PATH, dir / "kosmiran");
+  const Outcome r = runkosmiran(dir, (dir / "kosmiran").string(), "18",
+                                "shot before.png\nkey p\nwait 10\nshot after.png\n");
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_FALSE(fileexists((dir / "map1").string()));
+  frontend::Frame before, after;
+  std::string error;
+  ASSERT_TRUE(frontend::read_png((dir / "before.png").string(), before, error)) << error;
+  ASSERT_TRUE(frontend::read_png((dir / "after.png").string(), after, error)) << error;
+  // Mode 18: 30 text rows of 16 pixels; the message line is the last.
+  constexpr std::size_t kMessageLineStart = 29 * 16 * 640;
+  ASSERT_EQ(before.pixels.size(), 640u * 480);
+  ASSERT_EQ(after.pixels.size(), before.pixels.size());
+  EXPECT_TRUE(std::equal(before.pixels.begin(), before.pixels.begin() + kMessageLineStart, after.pixels.begin()));
+  EXPECT_FALSE(std::equal(before.pixels.begin() + kMessageLineStart, before.pixels.end(),
+                          after.pixels.begin() + kMessageLineStart));
+}
 #endif
 
 }  // namespace
