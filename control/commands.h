@@ -51,3 +51,8 @@ Then centuryforward();
 Then centuryback();
 Then millenniumforward();
 Then millenniumback();
+
+// The menus and the help pages.
+Then variablemenukey();
+Then automationkey();
+Then helpkey();

@@ -23,6 +23,7 @@ constexpr CharRow kCharRows[] = {
     {'M', monthforward}, {'m', monthback},   {'Y', yearforward},    {'y', yearback},
     {25, centuryforward},                    {20, millenniumforward},  // Ctrl-Y, Ctrl-T
     {'z', zoomout}, {'Z', zoomin},           {26, zoommaximum},        // Ctrl-Z
+    {'V', variablemenukey}, {'v', variablemenukey}, {1, automationkey},  // Ctrl-A
 };
 
 struct ScanRow {
@@ -37,6 +38,7 @@ constexpr ScanRow kScanRows[] = {
     {20, millenniumback, millenniumback},                // Alt-T
     {21, centuryback, centuryback},                      // Alt-Y
     {44, zoomdefault, zoomdefault},                      // Alt-Z
+    {59, helpkey, helpkey},                              // F1
 };
 
 constexpr auto kCharTable = [] {

@@ -16,6 +16,8 @@
 #include "data/readstars.h"
 #include "data/settings.h"
 #include "graphics/video.h"
+#include "screens/help.h"
+#include "screens/title.h"
 
 namespace {
 
@@ -44,7 +46,11 @@ void STARTUP(int argc, char** argv) {
   READCONSTANTS();
   mapgeometry();
   for (int x = 0; x < g.scrwidth; ++x) horizbrdr[x] = static_cast<int16_t>(g.mapbottom - 1);
+  TITLE();
+  PRESSKEY();
   setvideomode(3);
+  HELPBUILD();
+  HELPBROWSE(1);
   if (g.quitflag == 'q') endbeforepicture();
   ALLOCVIEW();
   READSTARS();

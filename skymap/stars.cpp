@@ -19,13 +19,16 @@ int nviscon = 0;
 // more than tempstar holds are above the horizon.
 constexpr int kRanks = 64;
 int magnituderank(int i) {
-  const int rank = static_cast<int>(std::floor(2.0 * stardata[i].magnitude)) + 4;
-  return std::clamp(rank, 0, kRanks - 1);
+  const double rank = std::floor(2.0 * stardata[i].magnitude) + 4;
+  if (std::isnan(rank) || rank >= kRanks - 1) return kRanks - 1;  // no magnitude: faintest
+  return rank < 0 ? 0 : static_cast<int>(rank);
 }
 
 // More stars are up than tempstar can hold: keep the kTempStars brightest,
 // still in catalogue order, and within the last magnitude rank taken the
-// first ones in catalogue order. Returns the count kept.
+// first ones in catalogue order. Returns the count kept. (The catalogue
+// begins with the stars of the constellation figures, one figure after the
+// other, so stopping at the 1400th star up could drop a region of the sky.)
 int keepbrightest(int count) {
   int perrank[kRanks] = {};
   for (int j = 0; j < count; ++j) ++perrank[magnituderank(stararr[j])];
