@@ -126,13 +126,13 @@ const double* PLANETPOS(int32_t daynumber, double ut, int k) {
   return result;
 }
 
-// Given body k (0..8, 2 the Sun), `julday`, `uthours` and an obliquity eps
-// (radians); returns the geocentric distance in AU and in dir the direction,
-// rotated from the J2000 ecliptic to the equator by eps and used as a J2000
-// equatorial vector. No light time or aberration.
-double geocentric(int k, double eps, double dir[3]) {
-  const double* e = PLANETPOS(g.julday, g.uthours, earth);
-  double v[3] = {-e[0], -e[1], -e[2]};
+// Given body k (0..8, 2 the Sun) at `julday`, `uthours`, the Earth's
+// heliocentric position there (AU) and an obliquity eps (radians); returns the
+// geocentric distance in AU and in dir the direction, rotated from the J2000
+// ecliptic to the equator by eps and used as a J2000 equatorial vector. No
+// light time or aberration.
+double geocentric(int k, double eps, const double earthpos[3], double dir[3]) {
+  double v[3] = {-earthpos[0], -earthpos[1], -earthpos[2]};
   if (k != earth) {
     const double* p = PLANETPOS(g.julday, g.uthours, k);
     for (int i = 0; i < 3; i++) v[i] += p[i];
@@ -144,4 +144,10 @@ double geocentric(int k, double eps, double dir[3]) {
   dir[1] = Y / distance;
   dir[2] = Z / distance;
   return distance;
+}
+
+double geocentric(int k, double eps, double dir[3]) {
+  const double* e = PLANETPOS(g.julday, g.uthours, earth);
+  const double earthpos[3] = {e[0], e[1], e[2]};
+  return geocentric(k, eps, earthpos, dir);
 }

@@ -14,6 +14,9 @@ const double* PLANETPOS(int32_t daynumber, double ut, int k);
 // rotated to the equator with obliquity `eps` (radians): a unit vector that
 // the program treats as J2000 equatorial. Returns the distance in AU.
 double geocentric(int k, double eps, double dir[3]);
+// The same with the Earth's heliocentric position (PLANETPOS body 2) already
+// at hand, for a caller that places several bodies at one instant.
+double geocentric(int k, double eps, const double earthpos[3], double dir[3]);
 
 // "Mercury", "Venus", "Sun", "Mars", "Jupiter", "Saturn", "Uranus",
 // "Neptune", "Pluto", "Moon": the body index is the position here.
