@@ -55,9 +55,10 @@ SkyPictures runkosmiran(const std::string& name, const std::string& settings, co
   return run;
 }
 
-// Keys one at a time, each given time to land after the picture it asks for.
+// Past the title screen (any key) and the help pages (F2 for the map), then
+// keys one at a time, each given time to land after the picture it asks for.
 std::string keys(const std::vector<std::string>& steps) {
-  std::string script = "key F2\nwait 1\n";
+  std::string script = "key Space\nwait 1\nkey F2\nwait 1\n";
   int n = 0;
   for (const std::string& step : steps) {
     if (!step.empty()) script += "key " + step + "\nwait 1\n";
