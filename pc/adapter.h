@@ -14,10 +14,30 @@ inline constexpr uint16_t kPortGcIndex = 0x3CE;
 inline constexpr uint16_t kPortGcData = 0x3CF;
 inline constexpr uint16_t kPortInputStatus1 = 0x3DA;
 
-void outb(uint16_t port, uint8_t value);
-// Word output: low byte to the port, high byte to the port + 1 (index/value pair).
-void outw(uint16_t port, uint16_t value);
 uint8_t inb(uint16_t port);
+
+// Port output, inline because every drawing routine programs the controller
+// between its memory accesses. Ports without a device ignore the write.
+inline void outb(uint16_t port, uint8_t value) {
+  MachineBlock& m = machine();
+  switch (port) {
+    case kPortGcIndex: m.gc.index = value; break;
+    case kPortGcData:
+      if (m.gc.index < m.gc.reg.size()) m.gc.reg[m.gc.index] = value;
+      break;
+    case kPortSequencerIndex: m.seq.index = value; break;
+    case kPortSequencerData:
+      if (m.seq.index < m.seq.reg.size()) m.seq.reg[m.seq.index] = value;
+      break;
+    default: break;
+  }
+}
+
+// Word output: low byte to the port, high byte to the port + 1 (index/value pair).
+inline void outw(uint16_t port, uint16_t value) {
+  outb(port, static_cast<uint8_t>(value));
+  outb(static_cast<uint16_t>(port + 1), static_cast<uint8_t>(value >> 8));
+}
 
 // Vertical retrace in machine time: 70 Hz refresh, retrace at the start of a frame.
 inline constexpr uint64_t kFrameUs = 14286;

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -31,8 +30,7 @@ constexpr double kDegToRad = 0.017453292519943295;
 class ShippedData : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    const char* source = std::getenv("KOSMIRAN_SOURCE");
-    share_ = std::filesystem::path(source ? source : ".") / "share";
+    share_ = std::filesystem::path(KOSMIRAN_SOURCE) / "share";
     home_ = std::filesystem::current_path();
     std::filesystem::current_path(share_);
     g.scrwidth = 640;

@@ -5,7 +5,6 @@
 #include <sys/wait.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -17,8 +16,7 @@ struct ProbeRun {
 // Runs the probe with machine options and program arguments; the script
 // lines, when given, become its --script.
 static ProbeRun runprobe(const std::string& machine, const std::string& args, const std::string& script = "") {
-  const char* bin = std::getenv("KOSMIRAN_BIN");
-  std::string command = std::string(bin ? bin : ".") + "/tests/graphics/mode_probe --headless " + machine;
+  std::string command = std::string(KOSMIRAN_BIN) + "/tests/graphics/mode_probe --headless " + machine;
   if (!script.empty()) {
     const std::string path = "probe_script.txt";
     std::ofstream(path) << script;
