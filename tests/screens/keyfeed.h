@@ -30,10 +30,12 @@ class KeyFeed : public pc::Host {
   bool randry = false;
   // Called once when the list has run out, before the closing ESC.
   std::function<void()> ondry;
+  // No key arrives before this machine time.
+  uint64_t holduntil_us = 0;
 
   void poll(pc::Poll why) override {
     pc::advance_time_us(why == pc::Poll::retrace ? 50 : 1000);
-    if (why != pc::Poll::key_test || !empty()) return;
+    if (why != pc::Poll::key_test || !empty() || pc::machine().time_us < holduntil_us) return;
     if (!foundempty_) {
       foundempty_ = true;
       return;
@@ -53,6 +55,7 @@ class KeyFeed : public pc::Host {
     keys.clear();
     randry = false;
     ondry = nullptr;
+    holduntil_us = 0;
     foundempty_ = false;
     pc::machine().key_head = pc::machine().key_tail;
   }
