@@ -23,7 +23,7 @@ Then zoomin();
 Then zoommaximum();
 Then zoomdefault();
 
-// The planet boxes and the status panel.
+// The planet boxes, the status panel and the screen capture.
 Then boxesdefault();
 Then boxestoggle();
 Then mercurybox();
@@ -37,6 +37,7 @@ Then plutobox();
 Then allplanetboxes();
 Then statusdefault();
 Then statustoggle();
+Then capturekey();
 
 // The time keys.
 Then hourforward();

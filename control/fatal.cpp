@@ -3,21 +3,11 @@
 #include "control/fatal.h"
 
 #include "control/state.h"
+#include "graphics/video.h"
 #include "pc/pc.h"
 
-namespace {
-
-// The mode found at start is a BIOS mode, set by INT 10h function 00h.
-void restorestartmode() {
-  pc::Registers regs;
-  regs.ax = static_cast<uint16_t>(g.origmode & 0xFF);
-  pc::interrupt(0x10, regs);
-}
-
-}  // namespace
-
 void fatalstop(const char* text, const char* detail) {
-  restorestartmode();
+  setvideomode(g.origmode);
   // The text may hold a %s for the detail; texts without one print as they are.
   pc::print(text, detail);
   pc::print(" %s.\n", detail);

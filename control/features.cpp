@@ -1,7 +1,8 @@
-// The feature keys: planet boxes and the status panel, switched on and off
-// in place (the boxes are drawn in exclusive-or, the panel restores the
-// screen beneath it).
+// The in-place keys: planet boxes and the status panel, switched on and off
+// without a new picture (the boxes are drawn in exclusive-or, the panel
+// restores the screen beneath it), and the capture of the screen.
 #include "astro/mapplan.h"
+#include "control/capture.h"
 #include "control/commands.h"
 #include "control/features.h"
 #include "control/state.h"
@@ -75,5 +76,10 @@ Then statustoggle() {
     statuspanel(kStatusShow);
     g.statshown = 1;
   }
+  return INPLACE;
+}
+
+Then capturekey() {
+  capturescreen();
   return INPLACE;
 }

@@ -4,6 +4,9 @@
 
 #include "astro/calendar.h"
 #include "control/commands.h"
+#include "control/find.h"
+#include "control/pointing.h"
+#include "control/skylayers.h"
 #include "control/state.h"
 
 namespace {
@@ -23,7 +26,15 @@ constexpr CharRow kCharRows[] = {
     {'M', monthforward}, {'m', monthback},   {'Y', yearforward},    {'y', yearback},
     {25, centuryforward},                    {20, millenniumforward},  // Ctrl-Y, Ctrl-T
     {'z', zoomout}, {'Z', zoomin},           {26, zoommaximum},        // Ctrl-Z
+    {'C', constellationdefault}, {'c', constellationtoggle},
+    {'L', labeldefault}, {'l', labeltoggle}, {'R', griddefaultkey}, {'r', gridtoggle},
+    {'G', cursortoggle}, {'g', cursortoggle}, {13, executekey},   // Enter
+    {'F', findcommand}, {'f', findcommand},
     {'V', variablemenukey}, {'v', variablemenukey}, {1, automationkey},  // Ctrl-A
+    {'B', boxesdefault}, {'b', boxestoggle}, {'1', mercurybox},     {'2', venusbox},
+    {'4', marsbox}, {'5', jupiterbox},       {'6', saturnbox},      {'7', uranusbox},
+    {'8', neptunebox}, {'9', plutobox},      {'S', statusdefault},  {'s', statustoggle},
+    {'p', capturekey},
 };
 
 struct ScanRow {
@@ -33,12 +44,19 @@ struct ScanRow {
 
 // Extended keys: the low byte of the key word is 0, the scan code is above.
 constexpr ScanRow kScanRows[] = {
-    {72, tiltup, nullptr},    {80, tiltdown, nullptr},  // Up, Down
-    {75, turnleft, nullptr},  {77, turnright, nullptr},  // Left, Right
+    {72, tiltup, cursorup},    {80, tiltdown, cursordown},    // Up, Down
+    {75, turnleft, cursorleft}, {77, turnright, cursorright},  // Left, Right
+    {63, nullptr, cursorcellleft}, {64, nullptr, cursorcelldown},  // F5, F6
+    {65, nullptr, cursorcellright}, {66, nullptr, cursorcellup},   // F7, F8
+    {71, nullptr, cursorcentre}, {79, nullptr, cursorcorner},      // Home, End
+    {73, nullptr, cursortop}, {81, nullptr, cursorbottom},         // PgUp, PgDn
+    {46, allconstellations, allconstellations},          // Alt-C
+    {kMouseClickScan, mouseclick, mouseclick},           // a left-button release
     {20, millenniumback, millenniumback},                // Alt-T
     {21, centuryback, centuryback},                      // Alt-Y
     {44, zoomdefault, zoomdefault},                      // Alt-Z
     {59, helpkey, helpkey},                              // F1
+    {48, allplanetboxes, allplanetboxes},                // Alt-B
 };
 
 constexpr auto kCharTable = [] {

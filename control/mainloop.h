@@ -7,6 +7,8 @@
 [[noreturn]] void MAINLOOP();
 // The whole picture from the state, in its fixed order of steps.
 void redraw();
+// The help hint on the bottom text row.
+void drawmessageline();
 // Waits for the next command from the keyboard, the mouse or the automatic
 // mode and leaves it in `lastkey`.
 void waitcommand();

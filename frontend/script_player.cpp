@@ -50,7 +50,11 @@ ScriptPlayer::Feed ScriptPlayer::feed(uint64_t now_us) {
     ++next_;
     return Feed::delivered;
   }
-  return Feed::used_up;
+  if (!ran_out_) {
+    ran_out_ = true;
+    ran_out_at_us_ = now_us;
+  }
+  return now_us - ran_out_at_us_ < kUsedUpGraceUs ? Feed::waiting : Feed::used_up;
 }
 
 void ScriptPlayer::end_run_used_up() {

@@ -19,7 +19,8 @@ class ScriptPlayer {
   // The program looks for input at machine time `now_us`: when the keyboard
   // buffer is empty, runs the script up to and including its next input event
   // (shots on the way are written, waits hold it back until their time).
-  // used_up: nothing is left and the program waits; the caller ends the run.
+  // used_up: nothing is left and the program has gone on looking for input
+  // for kUsedUpGraceUs; the caller ends the run.
   Feed feed(uint64_t now_us);
 
   // Reports the end of the script on standard error and ends the run with
@@ -31,7 +32,14 @@ class ScriptPlayer {
   std::size_t next_ = 0;
   bool waiting_ = false;  // the wait at next_ has started
   uint64_t wait_until_us_ = 0;
+  bool ran_out_ = false;  // nothing was left at the last look for input
+  uint64_t ran_out_at_us_ = 0;
 };
+
+// How long the program must go on looking for input after the script ran
+// out before the run is ended: a single key test (a program throwing away
+// type-ahead after its last key) is not yet a wait.
+inline constexpr uint64_t kUsedUpGraceUs = 20000;
 
 // Whether the BIOS keyboard buffer holds no key.
 bool keyboard_empty();

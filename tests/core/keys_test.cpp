@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "astro/calendar.h"
+#include "astro/mapplan.h"
 #include "control/commands.h"
 #include "control/state.h"
 
@@ -12,6 +13,7 @@ namespace {
 constexpr uint16_t scan(int code) { return static_cast<uint16_t>(code << 8); }
 constexpr uint16_t kUp = scan(72), kDown = scan(80), kLeft = scan(75), kRight = scan(77);
 constexpr uint16_t kAltT = scan(20), kAltY = scan(21), kAltZ = scan(44), kF9 = scan(67);
+constexpr uint16_t kAltB = scan(48);
 constexpr uint16_t kCtrlT = 20, kCtrlY = 25, kCtrlZ = 26;
 
 // Each key as the loop takes it: carried out with its chained steps, then
@@ -135,6 +137,26 @@ TEST(TimeKeys, ChainedStepLeavesTheDayKeyInLastkey) {
   EXPECT_EQ(g.lastkey, 'D');
   press({kAltT});
   EXPECT_EQ(g.lastkey, 'd');
+}
+
+TEST(BoxKeys, SelectThePlanetAndSwitchTheDefaultInPlace) {
+  struct {
+    std::initializer_list<uint16_t> keys;
+    int16_t boxdefault, boxplanet;
+    bool redraw;
+  } cases[] = {
+      {{'B'}, 1, 9, false},           {{'B', 'B'}, 0, 9, false},  {{'b'}, 0, 9, false},
+      {{'1'}, 0, 0, false},           {{'2'}, 0, 1, false},       {{'4'}, 0, 3, false},
+      {{'9'}, 0, 8, false},           {{'5', '3'}, 0, 4, false},  {{'7', kAltB}, 0, 9, true},
+  };
+  for (const auto& c : cases) {
+    g = ProgramState{};
+    reset_interaction_state(g);
+    for (auto& body : planxy) body = {1000, 0};  // nothing on the map: nothing drawn
+    EXPECT_EQ(press(c.keys), c.redraw);
+    EXPECT_EQ(g.boxdefault, c.boxdefault);
+    EXPECT_EQ(g.boxplanet, c.boxplanet);
+  }
 }
 
 TEST(QuitKeys, EscQAndQSetTheQuitFlagAndAskForTheRedraw) {

@@ -7,10 +7,12 @@
 #include <sstream>
 #include <string>
 
+#include "control/ending.h"
 #include "control/fatal.h"
 #include "control/state.h"
 #include "data/settings.h"
 #include "pc/host.h"
+#include "pc/pc.h"
 
 namespace fs = std::filesystem;
 
@@ -180,6 +182,35 @@ TEST_F(SettingsFile, FatalStopPrintsTextDetailAndModeLine) {
   g.origmode = 3;
   EXPECT_EQ(printedby([] { fatalstop("Program Aborted\nNo memory for ", "starname"); }),
             "Program Aborted\nNo memory for  starname.\nReturning to mode 3...");
+}
+
+// The close button reaches the program at its next look at the keyboard.
+void closeatnextpoll() {
+  pc::request_close();
+  pc::kbhit();
+}
+
+TEST_F(SettingsFile, ClosingTheWindowBeforeThePictureWritesNothing) {
+  setdistinctvalues();
+  EXPECT_EQ(printedby([] {
+              installclosehandler();
+              closeatnextpoll();
+            }),
+            "");
+  EXPECT_FALSE(fs::exists(kSettingsFile));
+}
+
+TEST_F(SettingsFile, ClosingTheWindowOnThePictureQuitsWithTheSettingsSaved) {
+  setdistinctvalues();
+  EXPECT_EQ(printedby([] {
+              installclosehandler();
+              enterpicturephase();
+              closeatnextpoll();
+            }),
+            "Current parameters have been saved as defaults\nReturned to video mode 3\n");
+  g = ProgramState{};
+  READINI();
+  expectdistinctvalues();
 }
 
 }  // namespace

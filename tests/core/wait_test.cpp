@@ -1,0 +1,64 @@
+// The wait stage: one key taken, type-ahead thrown away, and the automatic
+// mode that hears only its stop keys.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+#include "control/mainloop.h"
+#include "control/state.h"
+#include "pc/host.h"
+#include "pc/pc.h"
+
+namespace {
+
+class WaitStage : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    pc::MachineOptions options;
+    options.headless = true;
+    options.mouse = false;
+    pc::power_on(options, nullptr);
+    g = ProgramState{};
+    reset_interaction_state(g);
+  }
+  static void type(std::initializer_list<uint16_t> keys) {
+    for (uint16_t key : keys) pc::push_key(key);
+  }
+};
+
+TEST_F(WaitStage, TakesTheFirstKeyAndThrowsTheTypeAheadAway) {
+  type({'D', 'A', 'E'});
+  waitcommand();
+  EXPECT_EQ(g.lastkey, 'D');
+  EXPECT_FALSE(pc::kbhit());
+}
+
+TEST_F(WaitStage, AutomaticModeRepeatsItsKeyAndThrowsOtherKeysAway) {
+  g.autoon = 1, g.autokey = 'h', g.extradelay = 0;
+  type({'D', 'x'});
+  waitcommand();
+  EXPECT_EQ(g.lastkey, 'h');
+  EXPECT_EQ(g.autoon, 1);
+  EXPECT_FALSE(pc::kbhit());
+}
+
+TEST_F(WaitStage, StopKeyEndsTheAutomaticModeAfterOneMoreStep) {
+  for (uint16_t stop : {uint16_t{27}, uint16_t{'q'}, uint16_t{'Q'}}) {
+    g.autoon = 1, g.autokey = 'h', g.extradelay = 0, g.lastkey = 'h';
+    type({'D', stop, 'y'});
+    waitcommand();
+    EXPECT_EQ(g.autoon, 0);
+    EXPECT_EQ(g.lastkey, 'h');  // the step already chosen is carried out once more
+    ASSERT_TRUE(pc::kbhit());   // reading stopped at the stop key
+    EXPECT_EQ(pc::read_key(), 'y');
+  }
+}
+
+TEST_F(WaitStage, PauseOfZeroOrNegativeTicksReturnsAtOnce) {
+  const uint32_t start = pc::clock_ms();
+  pause(0);
+  pause(-5);
+  EXPECT_LT(pc::clock_ms() - start, 5u);
+}
+
+}  // namespace
