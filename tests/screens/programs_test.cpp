@@ -1,0 +1,199 @@
+// The planetarium end to end, headless with scripts: the variable menu's
+// values in the settings file written at the quit, the automatic mode's
+// steps, the ways out of the help pages, and F1 and F2 back to the picture.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "frontend/frame.h"
+#include "frontend/png_file.h"
+#include "tests/frontend/run_program.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The positions of the values in kosmini.dat.
+enum Setting { kYear = 4, kMonth, kDay, kHour, kMinute, kSecond, kLatitude, kLongitude, kAzimuth,
+               kElevation, kExtraDelay = 20, kLtMinusUt = 23 };
+
+std::string slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// A working directory with the shipped data files, as the run command
+// prepares it.
+std::string workdir(const std::string& name) {
+  const std::string dir = fresh_directory(name);
+  for (const auto& file : fs::directory_iterator(KOSMIRAN_SHARE))
+    if (file.path().extension() == ".dat") fs::copy_file(file.path(), dir + "/" + file.path().filename().string());
+  return dir;
+}
+
+std::vector<double> settings(const std::string& dir) {
+  std::istringstream in(slurp(dir + "/kosmini.dat"));
+  std::vector<double> values;
+  for (double v; in >> v;) values.push_back(v);
+  return values;
+}
+
+void setsetting(const std::string& dir, int index, const std::string& value) {
+  std::istringstream in(slurp(dir + "/kosmini.dat"));
+  std::vector<std::string> words;
+  for (std::string w; in >> w;) words.push_back(w);
+  words.at(index) = value;
+  std::string text;
+  for (const std::string& w : words) text += (text.empty() ? "" : " ") + w;
+  write_file(dir + "/kosmini.dat", text);
+}
+
+// Keys that the main loop or the help pages read are followed by a wait
+// longer than their few polls of the keyboard: both throw away keys typed
+// ahead of them.
+const std::string kToTheMap = "key Space\nwait 50\nkey F2\nwait 50\n";
+const std::string kQuit = "key q\nwait 50\n";
+
+RunResult run(const std::string& dir, const std::string& script) {
+  write_file(dir + "/script.txt", script);
+  return run_program(KOSMIRAN_PROGRAM, {"--headless", "--script", "script.txt"}, dir);
+}
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+TEST(VariableMenuRun, EveryValueTypedReachesTheSettingsFileAtTheQuit) {
+  const std::string dir = workdir("varmenu_values");
+  const RunResult r = run(dir, kToTheMap +
+                                   "key v\nwait 50\n"
+                                   "type 1969\nkey Down\ntype 7\nkey Down\ntype 20\nkey Down\n"
+                                   "type 20\nkey Down\ntype 17\nkey Down\ntype 40.5\nkey Down\n"
+                                   "type -23.25\nkey Down\ntype 725.5\nkey Down\ntype 90.25\nkey Down\n"
+                                   "type 12.5\nkey Down\ntype -5.5\nkey Down\ntype 250\nkey Enter\nwait 50\n" +
+                                   kQuit);
+  ASSERT_EQ(r.status, 0) << r.err;
+  ASSERT_TRUE(contains(r.out, "Current parameters have been saved as defaults")) << r.out;
+  const std::vector<double> s = settings(dir);
+  ASSERT_EQ(s.size(), 24u);
+  EXPECT_EQ(s[kYear], 1969);
+  EXPECT_EQ(s[kMonth], 7);
+  EXPECT_EQ(s[kDay], 20);
+  EXPECT_EQ(s[kHour], 20);
+  EXPECT_EQ(s[kMinute], 17);
+  EXPECT_EQ(s[kSecond], 40.5);
+  EXPECT_EQ(s[kLatitude], -23.25);
+  EXPECT_EQ(s[kLongitude], 5.5);
+  EXPECT_EQ(s[kAzimuth], 90.25);
+  EXPECT_EQ(s[kElevation], 12.5);
+  EXPECT_EQ(s[kLtMinusUt], -5.5);
+  EXPECT_EQ(s[kExtraDelay], 250);
+}
+
+// From the help pages (Enter), then back to them and on to the map.
+TEST(VariableMenuRun, OutOfRangeAndNonNumericEntriesNeverReachTheState) {
+  const std::string dir = workdir("varmenu_refused");
+  const RunResult r = run(dir,
+                          "key Space\nwait 50\nkey Enter\nwait 50\n"
+                          "type -\nkey Down\ntype 13\nkey Down\ntype 32\nkey Down\n"
+                          "type 25\nkey Down\ntype 75\nkey Down\ntype x\nkey Down\n"
+                          "type 100\nkey Down\ntype -360\nkey Down\ntype abc\nkey Down\n"
+                          "type 95\nkey Down\ntype 30\nkey Down\ntype -1x2.5\nkey Esc\nwait 50\n"
+                          "key F2\nwait 50\n" +
+                              kQuit);
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::vector<double> s = settings(dir);
+  ASSERT_EQ(s.size(), 24u);
+  EXPECT_EQ(s[kYear], 1) << "a year without digits reads as 0, which becomes 1";
+  EXPECT_EQ(s[kMonth], 12);
+  EXPECT_EQ(s[kDay], 1);
+  EXPECT_EQ(s[kHour], 0);
+  EXPECT_EQ(s[kMinute], 0);
+  EXPECT_EQ(s[kSecond], 0) << "letters are not typed: the second stays as it was";
+  EXPECT_EQ(s[kLatitude], 10);
+  EXPECT_EQ(s[kLongitude], 0);
+  EXPECT_EQ(s[kAzimuth], 180) << "letters are not typed: the azimuth stays as it was";
+  EXPECT_EQ(s[kElevation], 90);
+  EXPECT_EQ(s[kLtMinusUt], 23.9999);
+  EXPECT_EQ(s[kExtraDelay], 125) << "the extra delay takes digits only";
+}
+
+// Each automatic step is one pause of the extra delay (1000 ms) plus a few
+// milliseconds of polling, and the redraws take no machine time. The stop
+// key arrives 3500 ms after the first pause began, during the fourth
+// pause, and is seen before the fifth: that fifth step is still done.
+TEST(AutomaticModeRun, TheDateMovesByOneDayForEveryStepTaken) {
+  const std::string dir = workdir("automatic");
+  setsetting(dir, kExtraDelay, "1000");
+  const RunResult r = run(dir, kToTheMap +
+                                   "key Ctrl-A\nwait 50\n"
+                                   "keys Down Down Down Down\nkey Enter\n"
+                                   "wait 1500\nkey A\nwait 2000\nkey Esc\nwait 50\n" +
+                                   kQuit);
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::vector<double> s = settings(dir);
+  ASSERT_EQ(s.size(), 24u);
+  EXPECT_EQ(s[kYear], 2026);
+  EXPECT_EQ(s[kMonth], 1);
+  EXPECT_EQ(s[kDay], 15 + 5);
+  EXPECT_EQ(s[kAzimuth], 180) << "keys other than ESC, q and Q are thrown away";
+}
+
+TEST(AutomaticModeRun, LeavingTheMenuWithEscStartsNothing) {
+  const std::string dir = workdir("automatic_esc");
+  const RunResult r = run(dir, kToTheMap + "key Ctrl-A\nwait 50\nkey Esc\nwait 50\n" + kQuit);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(settings(dir)[kDay], 15);
+}
+
+class LeavingTheFirstHelpPages : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(LeavingTheFirstHelpPages, EndsWithoutTouchingTheSettingsFile) {
+  const std::string dir = workdir(std::string("help_leave_") + (GetParam()[0] == 'E' ? "esc" : GetParam()));
+  const std::string before = slurp(dir + "/kosmini.dat");
+  const RunResult r = run(dir, std::string("key Space\nwait 50\nkey Space\nwait 50\nkey ") + GetParam() + "\nwait 50\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_FALSE(contains(r.out, "saved")) << r.out;
+  EXPECT_FALSE(contains(r.out, "Reading Star Data")) << "the catalogue is read only for the map";
+  EXPECT_EQ(slurp(dir + "/kosmini.dat"), before);
+  int files = 0;
+  for ([[maybe_unused]] const auto& file : fs::directory_iterator(dir)) ++files;
+  EXPECT_EQ(files, 8 + 1 + 2) << "data files, the script and the run's output, nothing else";
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, LeavingTheFirstHelpPages, ::testing::Values("Esc", "q", "Q"));
+
+TEST(HelpFromTheMap, LeavingWithQWritesTheSettings) {
+  const std::string dir = workdir("help_from_map");
+  const RunResult r = run(dir, kToTheMap + "key D\nwait 50\nkey F1\nwait 50\nkey PgDn\nwait 50\nkey q\nwait 50\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(contains(r.out, "Current parameters have been saved as defaults")) << r.out;
+  EXPECT_EQ(settings(dir)[kDay], 16);
+}
+
+frontend::Frame picture(const std::string& path) {
+  frontend::Frame frame;
+  std::string error;
+  EXPECT_TRUE(frontend::read_png(path, frame, error)) << path << ": " << error;
+  return frame;
+}
+
+TEST(HelpFromTheMap, F1ThenF2ReturnsToTheSamePicture) {
+  const std::string dir = workdir("help_and_back");
+  const RunResult r = run(dir, kToTheMap +
+                                   "shot before.png\nkey F1\nwait 50\nshot help.png\nkey F2\nwait 50\n"
+                                   "shot after.png\n" +
+                                   kQuit);
+  ASSERT_EQ(r.status, 0) << r.err;
+  const frontend::Frame before = picture(dir + "/before.png"), help = picture(dir + "/help.png"),
+                        after = picture(dir + "/after.png");
+  EXPECT_EQ(help.width_px, 640) << "the help pages are in the text mode";
+  EXPECT_EQ(before.width_px, after.width_px);
+  EXPECT_TRUE(before.pixels == after.pixels);
+}
+
+}  // namespace
