@@ -21,6 +21,7 @@
 #include "graphics/primitives.h"
 #include "graphics/video.h"
 #include "pc/adapter.h"
+#include "pc/host.h"
 
 namespace {
 
@@ -37,6 +38,9 @@ void prepare() {
   const char* source = std::getenv("KOSMIRAN_SOURCE");
   const auto root = source ? std::filesystem::path(source) : std::filesystem::path(__FILE__).parent_path().parent_path();
   std::filesystem::current_path(root / "share");
+  // Typed ahead: any key past the title screen, F2 from the help pages to the map.
+  pc::push_key(' ');
+  pc::push_key(0x3C00);
   char name[] = "kosmiran";
   char* argv[] = {name, nullptr};
   STARTUP(1, argv);
