@@ -31,16 +31,6 @@ double* scratchvector(const char* name) {
   return v;
 }
 
-// View-frame vector and pixel of a J2000 direction; false outside the field.
-bool placebody(const double dir[3], double view[3], int16_t& x, int16_t& y) {
-  rotate(viewmat, dir, view);
-  if (!infield(view)) return false;
-  const ViewScale k = viewscale();
-  x = mapx(view[0], k);
-  y = mapy(view[1], k);
-  return true;
-}
-
 }  // namespace
 
 const double* MAPPLAN(int mode) {
@@ -63,13 +53,13 @@ const double* MAPPLAN(int mode) {
       if (i == 2) {
         // The Sun is entered even below the horizon; its disc is clipped
         // pixel by pixel.
-        if (!placebody(xe, view, px, py)) continue;
+        if (!projectview(xe, view, px, py)) continue;
         planxy[2] = {px, py};
         SUNMOONDISC(px, py, nullptr, nullptr, g.hfield, squarepixels, 0);
         continue;
       }
       geocentric(i, eps, y);
-      if (!placebody(y, view, px, py) || py > horizbrdr[px]) continue;
+      if (!projectview(y, view, px, py) || py > horizbrdr[px]) continue;
       const size_t used = std::strlen(list);
       std::snprintf(list + used, sizeof list - used, " %d", i + 1);
       planxy[i] = {px, py};
@@ -84,7 +74,7 @@ const double* MAPPLAN(int mode) {
   moondirection(g.tcent, g.lsthours, g.latitude, moon);
   double moonview[3];
   int16_t mx, my;
-  if (placebody(moon, moonview, mx, my)) {
+  if (projectview(moon, moonview, mx, my)) {
     planxy[9] = {mx, my};
     SUNMOONDISC(mx, my, moonview, sunview, g.hfield, squarepixels, 1);
   }
