@@ -35,6 +35,14 @@ std::unique_ptr<WindowHost> WindowHost::create(const LaunchOptions& options, std
     error = std::string("cannot open a window: ") + SDL_GetError() + " (use --headless to run without one)";
     return nullptr;
   }
+  // Without a display SDL falls back to drivers that show nothing and give
+  // no input: the program would wait for ever. Only on explicit request.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if ((driver == "offscreen" || driver == "dummy") && !std::getenv("SDL_VIDEODRIVER")) {
+    SDL_Quit();
+    error = "cannot open a window: no display found (use --headless to run without one)";
+    return nullptr;
+  }
   std::unique_ptr<WindowHost> host(new WindowHost(options));
   host->sdl_running_ = true;
   return host;

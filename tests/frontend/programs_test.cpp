@@ -132,6 +132,14 @@ TEST(MachineOptions, UnwritableScreenshotEndsWithStatus2WhenItIsWritten) {
   EXPECT_TRUE(contains(mid.err, "s.txt:1: the shot failed")) << mid.err;
 }
 
+TEST(MachineOptions, WindowWithoutADisplayIsRefusedInsteadOfWaitingForEver) {
+  RunResult run = run_program("/usr/bin/env", {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER",
+                                               kProgram, "--scale", "1"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_TRUE(contains(run.err, "cannot open a window")) << run.err;
+  EXPECT_FALSE(contains(run.out, "drawing"));
+}
+
 TEST(MachineOptions, HelpListsEveryOption) {
   RunResult run = run_program(kProgram, {"--help"});
   EXPECT_EQ(run.status, 0);
