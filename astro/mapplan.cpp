@@ -40,10 +40,12 @@ const double* MAPPLAN(int mode) {
   double* y = scratchvector("y");
   double* xe = scratchvector("xe");
 
-  // xe holds the Sun's direction, y that of the planet in hand.
+  // xe holds the Earth's heliocentric position, computed once for all
+  // bodies; y the direction of the planet in hand.
   const double eps = OBLIQUITY(g.tcent);
-  geocentric(2, eps, xe);
-  double view[3];
+  std::memcpy(xe, PLANETPOS(g.julday, g.uthours, 2), 3 * sizeof(double));
+  double sundir[3], view[3];
+  geocentric(2, eps, xe, sundir);
 
   if (mode != kMoonOnly) {
     for (int i = 0; i < 9; ++i) planxy[i].x = 1000;
@@ -53,12 +55,12 @@ const double* MAPPLAN(int mode) {
       if (i == 2) {
         // The Sun is entered even below the horizon; its disc is clipped
         // pixel by pixel.
-        if (!projectview(xe, view, px, py)) continue;
+        if (!projectview(sundir, view, px, py)) continue;
         planxy[2] = {px, py};
         SUNMOONDISC(px, py, nullptr, nullptr, g.hfield, squarepixels, 0);
         continue;
       }
-      geocentric(i, eps, y);
+      geocentric(i, eps, xe, y);
       if (!projectview(y, view, px, py) || py > horizbrdr[px]) continue;
       const size_t used = std::strlen(list);
       std::snprintf(list + used, sizeof list - used, " %d", i + 1);
@@ -69,7 +71,7 @@ const double* MAPPLAN(int mode) {
   }
 
   double sunview[3];
-  rotate(viewmat, xe, sunview);
+  rotate(viewmat, sundir, sunview);
   planxy[9].x = 10000;
   moondirection(g.tcent, g.lsthours, g.latitude, moon);
   double moonview[3];
