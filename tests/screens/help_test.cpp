@@ -177,6 +177,7 @@ struct BrowseCase {
   std::vector<uint16_t> keys;
   int shown;      // the page on the screen when the keys have run out
   char quitflag;  // after the closing ESC, or after the last key if it left
+  bool menuopened = false;
 };
 
 const BrowseCase kBrowseCases[] = {
@@ -187,6 +188,7 @@ const BrowseCase kBrowseCases[] = {
     {"PgUp on page 1 shows page 3", {kPgUp}, 3, 'q'},
     {"PgUp on page 3 shows page 2", {kPgUp, kPgUp}, 2, 'q'},
     {"other keys are ignored", {'x', kF9, kUp, '1'}, 1, 'q'},
+    {"after the variable menu the same page is shown again", {kSpace, kEnter, kEnter}, 2, 'q', true},
     {"F2 returns to run the map", {kSpace, kF2}, 0, 'n'},
     {"q leaves", {'q'}, 0, 'q'},
     {"Q leaves", {kSpace, 'Q'}, 0, 'q'},
@@ -197,16 +199,19 @@ class HelpBrowse : public ::testing::TestWithParam<BrowseCase> {};
 
 TEST_P(HelpBrowse, ShowsThePageTheKeysAskFor) {
   const BrowseCase& c = GetParam();
+  graphicsmode(18);  // the mode the variable menu opens in
   buildpages();
   KeyFeed& host = start({c.keys});
   int shown = 0;
   host.ondry = [&] { shown = shownpage(); };
   g.quitflag = 'n';
+  g.datechanged = 0;  // the variable menu sets it
   // The key that ended the title screen is waiting: it must not turn the page.
   pc::push_key(kSpace);
   HELPBROWSE(1);
   EXPECT_EQ(shown, c.shown);
   EXPECT_EQ(g.quitflag, c.quitflag);
+  EXPECT_EQ(g.datechanged == 1, c.menuopened);
   EXPECT_EQ(host.randry, c.shown != 0) << "the pages went on waiting after the way out";
 }
 
