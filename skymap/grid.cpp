@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <utility>
 
 #include "astro/frames.h"
 #include "control/mouse.h"
@@ -265,9 +264,13 @@ void GRID(int /*colour: the grid has colours of its own*/) {
   }
 
   // Eight directions around the edge of the field: corners and side middles.
+  // Their right ascensions are kept as offsets from that of the line of
+  // sight, within half a turn of it, so that a field across 0 hours has one
+  // unbroken range and the bulge of a side is taken on unwrapped angles.
   const double* R = dateviewmat;
   const double* D = dateviewmat + 3;
   const double* F = dateviewmat + 6;
+  const double sight = std::atan2(F[1], F[0]);
   constexpr int a[8] = {-1, 0, 1, 1, 1, 0, -1, -1};
   constexpr int b[8] = {-1, -1, -1, 0, 1, 1, 1, 0};
   for (int k = 0; k < 8; ++k) {
@@ -275,9 +278,7 @@ void GRID(int /*colour: the grid has colours of its own*/) {
                      : k % 4 == 1 ? std::sqrt(std::max(0.0, 1 - g.vfield * g.vfield))
                                   : std::sqrt(std::max(0.0, 1 - g.hfield * g.hfield));
     for (int i = 0; i < 3; ++i) corners[k][i] = a[k] * g.hfield * R[i] + b[k] * g.vfield * D[i] + c * F[i];
-    double ra = std::atan2(corners[k][1], corners[k][0]);
-    if (ra < 0) ra += kTwoPi;
-    corners[k][3] = ra;
+    corners[k][3] = std::remainder(std::atan2(corners[k][1], corners[k][0]) - sight, kTwoPi);
   }
   std::copy(corners[0], corners[0] + 4, corners[8]);
   // A side may bulge past both its corners: take the extreme of the parabola
@@ -290,7 +291,7 @@ void GRID(int /*colour: the grid has colours of its own*/) {
       }
     }
   }
-  double low[4] = {1, 1, 1, 6.28318}, high[4] = {-1, -1, -1, -3.14159};
+  double low[4] = {1, 1, 1, kTwoPi}, high[4] = {-1, -1, -1, -kTwoPi};
   for (int k = 0; k < 8; ++k) {
     for (int q = 0; q < 4; ++q) {
       low[q] = std::min(low[q], corners[k][q]);
@@ -302,13 +303,8 @@ void GRID(int /*colour: the grid has colours of its own*/) {
   double ramin = 0, ramax = 360;
   const bool poleinside = low[0] < 0 && high[0] > 0 && low[1] < 0 && high[1] > 0;
   if (!poleinside) {
-    // The line of sight lies inside the field: when its right ascension is
-    // outside [min, max], the field straddles 0 hours.
-    double sight = std::atan2(F[1], F[0]);
-    if (sight < 0) sight += kTwoPi;
-    if (sight < low[3] || sight > high[3]) std::swap(low[3], high[3]);
-    ramin = low[3] * kRadToDeg;
-    ramax = high[3] * kRadToDeg;
+    ramin = (sight + low[3]) * kRadToDeg;
+    ramax = (sight + high[3]) * kRadToDeg;
     if (ramin < 0) ramin += 360;
     if (ramax < 0) ramax += 360;
   }
