@@ -1,0 +1,218 @@
+// Find: the prompt and its line editing, the matching of the typed name
+// against bodies, constellations and the find list, the direction of the
+// object in the observer's sky, and the messages of the F key.
+#include "control/find.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstring>
+
+#include "astro/frames.h"
+#include "astro/moon.h"
+#include "astro/planets.h"
+#include "control/mainloop.h"
+#include "control/mouse.h"
+#include "control/state.h"
+#include "data/arrays.h"
+#include "graphics/savegraph.h"
+#include "graphics/text.h"
+#include "pc/pc.h"
+
+namespace {
+
+constexpr double kRadToDeg = 57.29582717928403;
+constexpr int kEnter = 13, kLineFeed = 10, kBackspace = 8, kBlank = 32;
+constexpr int kPromptColumn = 6;  // after "FIND: "
+constexpr int kSun = 2, kMoon = 9, kPlanetsAndSun = 9;
+constexpr int kBodyLetters = 3;
+constexpr int kSaveRegion = 1, kRestoreRegion = 2;
+
+char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// True when the first `count` characters of `entry` (a field of `size`
+// bytes, not always terminated) equal those of `typed`, capitals and small
+// letters A to Z alike; a shorter entry matches only a typed text as short.
+bool prefixequal(const char* entry, size_t size, const char* typed, int count) {
+  for (int i = 0; i < count; ++i) {
+    const char e = static_cast<size_t>(i) < size ? entry[i] : '\0';
+    if (upper(e) != upper(typed[i])) return false;
+    if (e == '\0') return true;
+  }
+  return true;
+}
+
+// The find list matches on the first word of a name; an empty name never does.
+bool firstwordmatches(const FindEntry& entry, int n) {
+  if (entry.name[0] == '\0') return false;
+  for (int i = 0; i < n; ++i) {
+    const char e = static_cast<size_t>(i) < sizeof entry.name ? entry.name[i] : '\0';
+    if (e == '\0' || e == ' ' || upper(e) != upper(nm[i])) return false;
+  }
+  return true;
+}
+
+void setname(const char* text, size_t size) {
+  std::memset(nm, 0, kNameChars + 1);
+  std::strncpy(nm, text, std::min(size, static_cast<size_t>(kNameChars)));
+}
+
+// Points the view at J2000 direction v, or leaves `belowcode` and the
+// object's name when it is under the horizon. True when the view turned.
+bool turnto(const double v[3], double belowcode, const char* name, size_t namesize) {
+  double h[3];
+  rotate(horizmatrix, v, h);
+  if (h[2] < 0) {
+    g.elevation = belowcode;
+    setname(name, namesize);
+    return false;
+  }
+  const double r = std::sqrt(h[0] * h[0] + h[1] * h[1] + h[2] * h[2]);
+  g.elevation = std::asin(h[2] / r) * kRadToDeg;
+  g.azimuth = std::atan2(h[0], h[1]) * kRadToDeg;
+  if (g.azimuth < 0) g.azimuth += 360;
+  return true;
+}
+
+bool findbody(int n) {
+  if (n < kBodyLetters) return false;  // a two-letter entry never names a body
+  for (int i = 0; i < kPlanetsAndSun; ++i) {
+    if (!prefixequal(bodyname[i], sizeof bodyname[i], nm, kBodyLetters)) continue;
+    double v[3];
+    geocentric(i, OBLIQUITY(g.tcent), v);
+    if (turnto(v, kBodyBelowHorizon, bodyname[i], sizeof bodyname[i]) && i != kSun) {
+      g.boxplanet = static_cast<int16_t>(i);
+    }
+    return true;
+  }
+  if (!prefixequal(bodyname[kMoon], sizeof bodyname[kMoon], nm, kBodyLetters)) return false;
+  // The Moon's topocentric direction, as MAPPLAN(9) computes it for the map.
+  double v[3];
+  moondirection(g.tcent, g.lsthours, g.latitude, v);
+  turnto(v, kMoonBelowHorizon, bodyname[kMoon], sizeof bodyname[kMoon]);
+  return true;
+}
+
+bool findconstellation(int n) {
+  for (int c = 0; c < g.ncons; ++c) {
+    const ConRecord& con = condata[c];
+    const bool byname = prefixequal(con.name, sizeof con.name, nm, n);
+    const bool byabbreviation = n == 3 && prefixequal(con.abbr, sizeof con.abbr, nm, 4);
+    if (!byname && !byabbreviation) continue;
+    const double v[3] = {std::cos(con.dec) * std::cos(con.ra), std::cos(con.dec) * std::sin(con.ra),
+                         std::sin(con.dec)};
+    if (turnto(v, kObjectBelowHorizon, con.name, sizeof con.name)) g.conplot = static_cast<int16_t>(c);
+    return true;
+  }
+  return false;
+}
+
+bool findstar(int n) {
+  for (int k = 0; k < g.nfind; ++k) {
+    const FindEntry& entry = strnmlst[k];
+    if (!firstwordmatches(entry, n)) continue;
+    const int s = entry.star;
+    const double t = g.tcent;
+    const double v[3] = {starxy[s].x + t * starvel[s].x, starxy[s].y + t * starvel[s].y,
+                         starxy[s].z + t * starvel[s].z};
+    if (turnto(v, kObjectBelowHorizon, entry.name, sizeof entry.name)) g.conplot = stardata[s].connum;
+    return true;
+  }
+  return false;
+}
+
+// A key with its echo. Past the last place of `nm` printable keys are
+// neither kept nor shown, so the prompt cannot run off its row; a line feed
+// ends the entry without moving the text cursor.
+int readechoed(int n) {
+  const int c = pc::read_key() & 0xFF;
+  const bool control = c == 0 || c == kEnter || c == kLineFeed || c == kBackspace;
+  if (c != 0 && c != kLineFeed && (control || n < kNameChars)) pc::put_char(static_cast<char>(c));
+  return c;
+}
+
+// The typed name, edited in place: blanks are dropped, backspace takes the
+// last character back. Returns the number of characters kept.
+int readname(int promptrow) {
+  int c = readechoed(0);
+  nm[0] = static_cast<char>(c);
+  if (c == kEnter) return -1;
+  // A leading blank or sign is overwritten by the next character.
+  int n = (std::isalnum(static_cast<unsigned char>(c)) != 0) ? 1 : 0;
+  for (;;) {
+    c = readechoed(n);
+    if (c == 0 || c == kLineFeed || c == kEnter) break;
+    if (c == kBlank) continue;
+    if (c == kBackspace) {
+      if (n > 0) {
+        puttext(n + kPromptColumn - 1, promptrow, " ", 0);
+        setcursor(n + kPromptColumn - 1, promptrow);
+        --n;
+      } else {
+        nm[0] = '\0';
+      }
+      continue;
+    }
+    if (n < kNameChars) nm[n++] = static_cast<char>(c);
+  }
+  nm[n] = '\0';
+  return n;
+}
+
+}  // namespace
+
+void findobject() {
+  g.elevation = 0;
+  std::memset(nm, 0, kNameChars + 1);
+  const int row = g.textrows - 1;
+  setcursor(0, row);
+  pc::print("%47s", "");
+  setcursor(0, row);
+  pc::print("FIND: ");
+  setcursor(kPromptColumn, row);
+
+  const int n = readname(row);
+  if (n < 0) return;  // Enter at once: the caller asks for more characters
+  if (n < 1) {
+    g.elevation = kNotRecognized;
+    return;
+  }
+  if (pc::kbhit()) pc::read_key();
+  if (n < 2) return;
+  if (findbody(n) || findconstellation(n) || findstar(n)) return;
+  g.elevation = kNotRecognized;
+}
+
+Then findcommand() {
+  mousehidecursor();
+  const double keptelevation = g.elevation;
+  for (;;) {
+    SAVE_GRAPH(kRestoreRegion, 0, 0, 0, 0);
+    SAVE_GRAPH(kSaveRegion, 0, g.scrheight - 2 * g.cellheight - 9, 351, g.scrheight - 1);
+    findobject();
+    const size_t typed = std::strlen(nm);
+    if (typed >= 2 && g.elevation <= 90) {
+      mousesetpos(g.mapcx, g.mapcy);
+      mouseshowcursor();
+      return REDRAW;
+    }
+    setcursor(0, g.textrows - 2);
+    if (typed < 2) {
+      pc::print("More than one character is needed");
+    } else if (g.elevation > 100) {
+      pc::print("%s is not recognized\n", nm);
+    } else {
+      pc::print("%s cannot be seen now\n", nm);
+    }
+    setcursor(0, g.textrows - 1);
+    pc::print("Hit ENTER or f to continue");
+    g.elevation = keptelevation;
+    int key = 0;
+    while (key != 'f' && key != kEnter) key = pc::read_key() & 0xFF;
+    if (key == kEnter) break;
+  }
+  SAVE_GRAPH(kRestoreRegion, 0, 0, 0, 0);
+  drawmessageline();
+  mouseshowcursor();
+  return INPLACE;
+}

@@ -1,0 +1,258 @@
+// Pointing and identification: the cross moved by keys, the hit tests of an
+// execute at a point, the nearest object named on the message line and the
+// information box with its right ascension, declination and distance.
+#include "control/pointing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "astro/frames.h"
+#include "astro/mapplan.h"
+#include "astro/moon.h"
+#include "astro/planets.h"
+#include "control/mainloop.h"
+#include "control/mouse.h"
+#include "control/state.h"
+#include "data/arrays.h"
+#include "graphics/primitives.h"
+#include "graphics/savegraph.h"
+#include "graphics/text.h"
+#include "pc/pc.h"
+
+namespace {
+
+constexpr int kCrossColour = 9;
+constexpr int kArm = 6;
+constexpr int kNearEnough = 5;  // city-block distance in pixels, exclusive
+constexpr int kMoon = 9, kBodies = 10;
+constexpr int kBoxColour = 6, kBoxColumn = 2;
+constexpr int kSaveRegion = 1, kRestoreRegion = 2;
+constexpr int kNameLineBlanks = 45, kConstellationWidth = 41;
+constexpr double kHoursPerRadian = 3.819718634;
+constexpr double kDegreesPerRadian = 57.29577951;
+constexpr double kMoonDegreesPerRadian = 57.29578;
+constexpr double kTwoPi = 6.2831853;
+
+// Removes the cross, moves it, and draws it at the new place, kept on the screen.
+Then movecross(int x, int y) {
+  togglecross(g.cursorx, g.cursory);
+  g.cursorx = static_cast<int16_t>(std::clamp(x, 0, g.scrwidth - 1));
+  g.cursory = static_cast<int16_t>(std::clamp(y, 0, g.scrheight - 1));
+  togglecross(g.cursorx, g.cursory);
+  return INPLACE;
+}
+
+void printname(const char* text, size_t size) { pc::print("%.*s", static_cast<int>(strnlen(text, size)), text); }
+
+// A star: its name, a blank, and the full name of its constellation padded
+// to a fixed width, so that a longer name shown before is covered.
+void namestar(int s) {
+  const int at = starnameind[s];
+  printname(starname + at, static_cast<size_t>(std::max(0, starnameind[s + 1] - at)));
+  pc::put_char(' ');
+  const ConRecord& con = condata[stardata[s].connum];
+  int k = 0;
+  for (; k < static_cast<int>(sizeof con.name) && con.name[k] != '\0'; ++k) pc::put_char(con.name[k]);
+  for (; k < kConstellationWidth; ++k) pc::put_char(' ');
+}
+
+void boxline(int row, const char* text) { puttext(kBoxColumn, row, text, kBoxColour); }
+
+// Right ascension (radians) and declination (degrees) lines: seconds of
+// right ascension to a tenth, of declination rounded and not carried.
+void radeclines(double ra, double degrees) {
+  char line[40];
+  if (ra < 0) ra += kTwoPi;
+  const double H = ra * kHoursPerRadian;
+  const int h = static_cast<int>(H);
+  const int m = static_cast<int>((H - h) * 60);
+  const double s = ((H - h) * 60 - m) * 60;
+  std::snprintf(line, sizeof line, "RA = %2dh %2dm %4.1fs", h, m, s);
+  boxline(g.textrows - 7, line);
+
+  const char sign = degrees < 0 ? '-' : ' ';
+  const double a = std::fabs(degrees);
+  const int d = static_cast<int>(a);
+  const int dm = static_cast<int>((a - d) * 60);
+  const int ds = static_cast<int>(((a - d) * 60 - dm) * 60 + 0.5);
+  std::snprintf(line, sizeof line, "DEC = %c%2d\xF8 %2d' %2d\"\n", sign, d, dm, ds);
+  boxline(g.textrows - 6, line);
+}
+
+// Right ascension (radians) and declination (degrees) of date of a J2000
+// unit vector.
+void ofdate(const double u[3], double& ra, double& dec) {
+  const double* r1 = precmat;
+  const double* r2 = precmat + 3;
+  const double* r3 = precmat + 6;
+  auto dot = [&](const double* row) { return row[0] * u[0] + row[1] * u[1] + row[2] * u[2]; };
+  ra = std::atan2(dot(r2), dot(r1));
+  dec = std::asin(std::clamp(dot(r3), -1.0, 1.0)) * kDegreesPerRadian;
+}
+
+void drawinfobox(int object) {
+  char line[40];
+  double ra, dec;
+  if (object >= 0) {
+    const int s = object;
+    const double t = g.tcent;
+    double u[3] = {starxy[s].x + t * starvel[s].x, starxy[s].y + t * starvel[s].y, starxy[s].z + t * starvel[s].z};
+    const double length = std::sqrt(u[0] * u[0] + u[1] * u[1] + u[2] * u[2]);
+    for (double& component : u) component /= length;
+    ofdate(u, ra, dec);
+    radeclines(ra, dec);
+    std::snprintf(line, sizeof line, "MAG = %5.2f       ", static_cast<double>(stardata[s].magnitude));
+    boxline(g.textrows - 5, line);
+    const size_t distlength = strnlen(stardata[s].dist, sizeof stardata[s].dist);
+    if (distlength > 0) {
+      std::snprintf(line, sizeof line, "DIST = %.*s PC", static_cast<int>(distlength), stardata[s].dist);
+      boxline(g.textrows - 4, line);
+    }
+    return;
+  }
+  const int body = -1 - object;
+  if (body == kMoon) {
+    // The topocentric direction of the map (as MAPPLAN(9) gives it), taken
+    // as of date; the distance from the parallax series.
+    double v[3];
+    moondirection(g.tcent, g.lsthours, g.latitude, v);
+    const double length = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+    radeclines(std::atan2(v[1], v[0]), std::asin(v[2] / length) * kMoonDegreesPerRadian);
+    std::snprintf(line, sizeof line, "DIST = %6.1f ER", moondistance(g.tcent));
+    boxline(g.textrows - 5, line);
+    return;
+  }
+  double u[3];
+  const double distance = geocentric(body, shortobliquity(g.tcent), u);
+  ofdate(u, ra, dec);
+  radeclines(ra, dec);
+  std::snprintf(line, sizeof line, "DIST = %5.2f AU", distance);
+  boxline(g.textrows - 5, line);
+}
+
+// A click or Enter on the message line below the map: the first opens the
+// information box of the object named there, the next one closes it.
+void namearea(Pointer source) {
+  if (g.infoshown == 0 && g.objsel < kObjectLimit) {
+    SAVE_GRAPH(kSaveRegion, 16, (g.textrows - 7) * g.cellheight - 4, 159, (g.textrows - 3) * g.cellheight - 1);
+    infobox(g.objsel);
+    g.infoshown = 1;
+    return;
+  }
+  g.objsel = kNoObject;
+  if (source == Pointer::keyboard) {
+    togglecross(g.cursorx, g.cursory);
+    drawmessageline();
+    togglecross(g.cursorx, g.cursory);
+  }
+}
+
+}  // namespace
+
+void togglecross(int x, int y) {
+  const int left = std::min(x, kArm);
+  const int right = x < g.scrwidth - kArm ? kArm : g.scrwidth - 1 - x;
+  const int up = std::min(y, kArm);
+  const int down = y <= g.scrheight - 7 ? kArm : g.scrheight - 1 - y;
+  mousehidecursor();
+  gfx.drawline(x - left, y, x + right, y, kCrossColour, kXor);
+  gfx.drawline(x, y - up, x, y + down, kCrossColour, kXor);
+  mouseshowcursor();
+}
+
+int identify(int x, int y, int n) {
+  setcursor(0, g.textrows - 1);
+  pc::print("%*s", kNameLineBlanks, "");
+  setcursor(0, g.textrows - 1);
+
+  // Ties go to the object met first: bodies before stars, lower index first.
+  int nearest = -1, best = 0;
+  for (int i = 0; i < kBodies; ++i) {
+    const int d = std::abs(planxy[i].y - y) + std::abs(planxy[i].x - x);
+    if (nearest < 0 || d < best) nearest = i, best = d;
+  }
+  if (best < kNearEnough) {
+    pc::print("%s", bodyname[nearest]);
+    return -1 - nearest;
+  }
+  nearest = -1;
+  for (int j = 0; j < n; ++j) {
+    const int d = std::abs(vistar[j].y - y) + std::abs(vistar[j].x - x);
+    if (nearest < 0 || d < best) nearest = j, best = d;
+  }
+  if (nearest >= 0 && best < kNearEnough) {
+    const int s = vistar[nearest].star;
+    namestar(s);
+    return s;
+  }
+  drawmessageline();
+  return kNoObject;
+}
+
+void infobox(int object) {
+  if (object >= kObjectLimit) return;
+  mousehidecursor();
+  drawinfobox(object);
+  mouseshowcursor();
+}
+
+Then execute(int x, int y, Pointer source) {
+  SAVE_GRAPH(kRestoreRegion, 0, 0, 0, 0);  // takes down a box or the status panel
+  g.statshown = 0;
+  if (source == Pointer::mouse) mouseshownow();
+
+  if (y > g.mapbottom + 2 && x < 399) {
+    namearea(source);
+    return INPLACE;
+  }
+  if (g.azbarleft < x && x < g.azbarright && y < g.cellheight) {
+    const int along = x - g.azbarleft;
+    g.azimuth = g.videomode == 258 ? along : along * 1.1111111111111112;
+    g.infoshown = 0;
+    g.objsel = kNoObject;
+    return REDRAW;
+  }
+  if (x < 9 && g.elbartop <= y && y <= g.elbarbottom) {
+    const int above = g.elbarbottom - y;
+    g.elevation = g.videomode == 258 ? above * 0.5 : above;
+    g.infoshown = 0;
+    g.objsel = kNoObject;
+    return REDRAW;
+  }
+  if (x >= g.scrwidth - 1) return REDRAW;
+  // The mouse names only what is above the horizon; the cross searches anyway.
+  if (source == Pointer::mouse) {
+    if (y >= horizbrdr[x]) return INPLACE;
+    mousehidecursor();
+  }
+  g.objsel = static_cast<int16_t>(identify(x, y, nvisstars));
+  g.infoshown = 0;
+  if (source == Pointer::mouse) mouseshowcursor();
+  return INPLACE;
+}
+
+Then cursortoggle() {
+  g.cursoron = !g.cursoron;
+  togglecross(g.cursorx, g.cursory);
+  return INPLACE;
+}
+
+Then executekey() { return g.cursoron ? execute(g.cursorx, g.cursory, Pointer::keyboard) : INPLACE; }
+
+Then mouseclick() { return execute(ms.x, ms.y, Pointer::mouse); }
+
+Then cursorleft() { return movecross(g.cursorx - 1, g.cursory); }
+Then cursorright() { return movecross(g.cursorx + 1, g.cursory); }
+Then cursorup() { return movecross(g.cursorx, g.cursory - 1); }
+Then cursordown() { return movecross(g.cursorx, g.cursory + 1); }
+Then cursorcellleft() { return movecross(g.cursorx - g.cellheight, g.cursory); }
+Then cursorcellright() { return movecross(g.cursorx + g.cellheight, g.cursory); }
+Then cursorcellup() { return movecross(g.cursorx, g.cursory - g.cellheight); }
+Then cursorcelldown() { return movecross(g.cursorx, g.cursory + g.cellheight); }
+Then cursorcorner() { return movecross(7, g.scrheight - 8); }
+Then cursorcentre() { return movecross(g.mapcx, g.mapcy); }
+Then cursortop() { return movecross(g.cursorx, 7); }
+Then cursorbottom() { return movecross(g.cursorx, g.scrheight - 8); }
