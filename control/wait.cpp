@@ -4,6 +4,7 @@
 
 #include "control/mainloop.h"
 #include "control/mouse.h"
+#include "control/pointing.h"
 #include "control/state.h"
 #include "pc/pc.h"
 
@@ -49,7 +50,9 @@ void waitcommand() {
       }
       if (mousereleases(kLeftButton).count > 0) {
         mouseshownow();
-        continue;
+        // Carried out as a command: it may turn the view and ask for a redraw.
+        g.lastkey = kMouseClickKey;
+        return;
       }
     }
     if (pc::kbhit()) break;
