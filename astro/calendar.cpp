@@ -54,7 +54,8 @@ int32_t DAYNUMBER(double year, int month, int day) {
   if (static_cast<int64_t>(day) + 31 * (month + 12 * static_cast<int64_t>(Y)) >= 588829) {
     // The century count is a 16-bit quantity, as it has always been stored.
     int16_t A = static_cast<int16_t>(truncate32(0.01 * y));
-    J = J + 2 - A + static_cast<int32_t>(0.25 * A);
+    // Formed wide: a saturated day number of a wild year must not overflow.
+    J = static_cast<int32_t>(static_cast<int64_t>(J) + 2 - A + static_cast<int32_t>(0.25 * A));
   }
   return J;
 }
