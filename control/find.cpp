@@ -179,6 +179,10 @@ void findobject() {
   }
   if (pc::kbhit()) pc::read_key();
   if (n < 2) return;
+  searchname(n);
+}
+
+void searchname(int n) {
   if (findbody(n) || findconstellation(n) || findstar(n)) return;
   g.elevation = kNotRecognized;
 }

@@ -20,6 +20,11 @@ inline constexpr double kNotRecognized = 112;
 // characters were typed).
 void findobject();
 
+// The search of the find routine over the n characters in `nm`: bodies,
+// constellations by full name and abbreviation, then the find list; the
+// first match wins and its direction is taken as above.
+void searchname(int n);
+
 // The F and f keys: the find routine under a saved bottom strip, then a new
 // picture or one of the messages.
 Then findcommand();
