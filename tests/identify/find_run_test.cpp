@@ -250,6 +250,31 @@ TEST(IdentifyRun, PlanetBoxShowsItsDistanceInAstronomicalUnits) {
   EXPECT_EQ(text(run.shots[1], 2, 32, 15), "DIST =  1.85 AU");  // 1.8497 AU in the fixture
 }
 
+TEST(IdentifyRun, ClickAfterAFindNamesTheStarUnderThePointer) {
+  // The find leaves the mouse pointer on the map centre, where the star is.
+  const KosmiranRun run = runkosmiran("click-star", "key f\nwait 1\ntype Achernar\nkey Enter\nwait 1\nclick left\n"
+                                                   "wait 1\nshot named.png\n");
+  ASSERT_EQ(run.shots.size(), 1u);
+  EXPECT_EQ(text(run.shots[0], 0, kPromptRow, 18), "Achernar Eridanus ");
+}
+
+TEST(LayerKeys, EveryLayerKeyDrawsAndErasesInPlace) {
+  // Each key pressed twice gives back the picture it started from.
+  const char* pairs[] = {"c", "l", "R", "r", "C", "L", "G"};
+  std::string script = "shot start.png\n";
+  for (const char* key : pairs) {
+    script += std::string("key ") + key + "\nwait 1\nshot " + key + "1.png\nkey " + key + "\nwait 1\nshot " + key +
+              "2.png\n";
+  }
+  const KosmiranRun run = runkosmiran("layers", script);
+  ASSERT_EQ(run.result.status, 0) << run.result.err;
+  ASSERT_EQ(run.shots.size(), 1 + 2 * std::size(pairs));
+  for (size_t k = 0; k < std::size(pairs); ++k) {
+    EXPECT_NE(run.shots[1 + 2 * k].pixels, run.shots[0].pixels) << pairs[k] << " changes the picture";
+    EXPECT_EQ(run.shots[2 + 2 * k].pixels, run.shots[0].pixels) << pairs[k] << " twice restores it";
+  }
+}
+
 struct ClickCase {
   std::vector<std::string> args;
   int x, y;
