@@ -2,6 +2,7 @@
 // window at A000h, with graphics-controller, sequencer and latch semantics.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "pc/machine.h"
@@ -44,7 +45,23 @@ inline constexpr uint64_t kFrameUs = 14286;
 inline constexpr uint64_t kRetraceUs = 1000;
 
 namespace detail {
-inline uint8_t apply_function(uint8_t value, uint8_t latch, uint8_t function) {
+// The four planes are handled together as the four bytes of one word (plane
+// p in byte p), so a write costs a few word operations, not four loops.
+inline constexpr uint32_t kEveryPlane = 0x01010101u;
+
+// Each bit of a colour nibble spread to the whole byte of its plane.
+inline uint32_t expand_nibble(uint8_t bits) {
+  static constexpr auto kTable = [] {
+    std::array<uint32_t, 16> table{};
+    for (unsigned n = 0; n < 16; ++n)
+      for (unsigned p = 0; p < 4; ++p)
+        if ((n >> p) & 1) table[n] |= 0xFFu << (8 * p);
+    return table;
+  }();
+  return kTable[bits & 0x0F];
+}
+
+inline uint32_t apply_function(uint32_t value, uint32_t latch, uint8_t function) {
   switch (function) {
     case 1: return value & latch;
     case 2: return value | latch;
@@ -52,6 +69,7 @@ inline uint8_t apply_function(uint8_t value, uint8_t latch, uint8_t function) {
     default: return value;
   }
 }
+
 inline uint8_t rotate_right(uint8_t value, unsigned count) {
   count &= 7;
   return count ? static_cast<uint8_t>((value >> count) | (value << (8 - count))) : value;
@@ -62,19 +80,15 @@ inline uint8_t rotate_right(uint8_t value, unsigned count) {
 // plane chosen by Read Map Select, read mode 1 the colour-compare result.
 inline uint8_t vram_read(uint16_t offset) {
   MachineBlock& m = machine();
-  const uint8_t l0 = m.planes[0][offset], l1 = m.planes[1][offset];
-  const uint8_t l2 = m.planes[2][offset], l3 = m.planes[3][offset];
-  m.latch = {l0, l1, l2, l3};
+  const uint32_t latch = uint32_t{m.planes[0][offset]} | uint32_t{m.planes[1][offset]} << 8 |
+                         uint32_t{m.planes[2][offset]} << 16 | uint32_t{m.planes[3][offset]} << 24;
+  m.latch = latch;
   const uint8_t mode = m.gc.reg[5];
-  if ((mode & 0x08) == 0) return m.latch[m.gc.reg[4] & 3];
-  const uint8_t compare = m.gc.reg[2], care = m.gc.reg[7];
-  uint8_t differ = 0;
-  for (int p = 0; p < 4; ++p) {
-    if ((care >> p) & 1) {
-      const uint8_t want = ((compare >> p) & 1) ? 0xFF : 0x00;
-      differ |= static_cast<uint8_t>(m.latch[p] ^ want);
-    }
-  }
+  if ((mode & 0x08) == 0) return static_cast<uint8_t>(latch >> (8 * (m.gc.reg[4] & 3)));
+  const uint32_t care = detail::expand_nibble(m.gc.reg[7]);
+  uint32_t differ = (latch ^ detail::expand_nibble(m.gc.reg[2])) & care;
+  differ |= differ >> 16;
+  differ |= differ >> 8;
   return static_cast<uint8_t>(~differ);
 }
 
@@ -84,42 +98,33 @@ inline uint8_t vram_read(uint16_t offset) {
 inline void vram_write(uint16_t offset, uint8_t data) {
   MachineBlock& m = machine();
   const auto r = m.gc.reg;
-  const auto latch = m.latch;
+  const uint32_t latch = m.latch;
   const uint8_t map_mask = m.seq.reg[2];
-  const unsigned write_mode = r[5] & 3;
   const uint8_t function = (r[3] >> 3) & 3;
-  const uint8_t bit_mask = r[8];
-  uint8_t value[4];
-  switch (write_mode) {
+  uint32_t mask = r[8] * detail::kEveryPlane;
+  uint32_t value;
+  switch (r[5] & 3) {
     case 1:
-      for (int p = 0; p < 4; ++p) value[p] = latch[p];
+      value = latch;
       break;
     case 2:
-      for (int p = 0; p < 4; ++p) {
-        const uint8_t v = detail::apply_function(((data >> p) & 1) ? 0xFF : 0x00, latch[p], function);
-        value[p] = static_cast<uint8_t>((v & bit_mask) | (latch[p] & ~bit_mask));
-      }
+      value = detail::apply_function(detail::expand_nibble(data), latch, function);
       break;
-    case 3: {  // VGA: rotated data ANDed with the bit mask selects set/reset
-      const uint8_t mask = detail::rotate_right(data, r[3]) & bit_mask;
-      for (int p = 0; p < 4; ++p) {
-        const uint8_t v = detail::apply_function(((r[0] >> p) & 1) ? 0xFF : 0x00, latch[p], function);
-        value[p] = static_cast<uint8_t>((v & mask) | (latch[p] & ~mask));
-      }
+    case 3:  // VGA: rotated data ANDed with the bit mask selects set/reset
+      mask &= detail::rotate_right(data, r[3]) * detail::kEveryPlane;
+      value = detail::apply_function(detail::expand_nibble(r[0]), latch, function);
       break;
-    }
     default: {
-      const uint8_t rotated = detail::rotate_right(data, r[3]);
-      for (int p = 0; p < 4; ++p) {
-        const uint8_t source = ((r[1] >> p) & 1) ? (((r[0] >> p) & 1) ? 0xFF : 0x00) : rotated;
-        const uint8_t v = detail::apply_function(source, latch[p], function);
-        value[p] = static_cast<uint8_t>((v & bit_mask) | (latch[p] & ~bit_mask));
-      }
+      const uint32_t enable = detail::expand_nibble(r[1]);
+      const uint32_t rotated = detail::rotate_right(data, r[3]) * detail::kEveryPlane;
+      value = (detail::expand_nibble(r[0]) & enable) | (rotated & ~enable);
+      value = detail::apply_function(value, latch, function);
       break;
     }
   }
+  value = (value & mask) | (latch & ~mask);
   for (int p = 0; p < 4; ++p)
-    if ((map_mask >> p) & 1) m.planes[p][offset] = value[p];
+    if ((map_mask >> p) & 1) m.planes[p][offset] = static_cast<uint8_t>(value >> (8 * p));
 }
 
 // The colour text screen at B800h (32 KiB, wraps).

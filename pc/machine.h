@@ -53,7 +53,7 @@ struct MachineBlock {
 
   // adapter
   std::array<std::array<uint8_t, kPlaneBytes>, 4> planes{};
-  std::array<uint8_t, 4> latch{};
+  uint32_t latch = 0;  // the four latches, plane p in byte p
   GraphicsController gc;
   Sequencer seq;
   std::array<uint8_t, kTextBytes> text{};
