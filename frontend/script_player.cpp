@@ -16,7 +16,14 @@ bool keyboard_empty() {
 }
 
 ScriptPlayer::Feed ScriptPlayer::feed(uint64_t now_us) {
-  if (!keyboard_empty()) return Feed::waiting;
+  if (!keyboard_empty()) {
+    held_key_ = true;
+    return Feed::waiting;
+  }
+  if (held_key_) {
+    held_key_ = false;
+    return Feed::waiting;
+  }
   while (next_ < script_.events.size()) {
     const ScriptEvent& e = script_.events[next_];
     switch (e.kind) {

@@ -1,5 +1,7 @@
 // Hands a script's events to the machine, one input at a time, whenever the
-// program looks for input and the keyboard buffer is empty.
+// program looks for input and the keyboard buffer is empty. The first look
+// after the buffer held a key only finds it empty: that is a program taking
+// away type-ahead, and it must not swallow the next scripted key.
 #pragma once
 
 #include <cstddef>
@@ -32,7 +34,8 @@ class ScriptPlayer {
   std::size_t next_ = 0;
   bool waiting_ = false;  // the wait at next_ has started
   uint64_t wait_until_us_ = 0;
-  bool ran_out_ = false;  // nothing was left at the last look for input
+  bool held_key_ = false;  // the buffer held a key at the last look for input
+  bool ran_out_ = false;   // nothing was left at the last look for input
   uint64_t ran_out_at_us_ = 0;
 };
 

@@ -92,6 +92,17 @@ TEST_F(Kosmiran, QuitWritesTheSettingsTheNextRunStartsFrom) {
             "0.000000 40.000000 0 0 0 0 0.640000 2000 100000 0 0 1.000000");
 }
 
+// Scripted keys one after another reach the loop each in turn, while keys
+// queued together are type-ahead, of which the loop carries out the first.
+TEST_F(Kosmiran, KeysInTurnAreEachCarriedOutAndTypeAheadIsThrownAway) {
+  settings(kStart);
+  Outcome outcome = run("key Space\nkey F2\nkey D\nkey D\nkeys D D D\nkey q\n");
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_EQ(settings(),
+            "12 17 0.640000 0.480000 2000.000000 3 2 23.000000 30.000000 0.000000 48.000000 16.000000 "
+            "345.000000 30.000000 0 0 0 0 0.640000 2000 100000 0 0 1.000000");
+}
+
 TEST_F(Kosmiran, LeavingTheFirstHelpPagesEndsWithoutWritingTheSettings) {
   settings(kStart);
   Outcome outcome = run("key Space\nwait 20\nkey Esc\nwait 20\n");
