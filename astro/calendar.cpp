@@ -8,16 +8,13 @@
 
 const char dayname[7][4] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 
-namespace {
-
-// Truncation toward zero into 32 bits. Values from a hand-edited settings
-// file can lie beyond the range, where a plain conversion is undefined; they
-// saturate instead (every year the variable menu allows fits).
 int32_t truncate32(double value) {
   if (!(value > -2147483648.0)) return value != value ? 0 : INT32_MIN;
   if (!(value < 2147483648.0)) return INT32_MAX;
   return static_cast<int32_t>(value);
 }
+
+namespace {
 
 bool thirtydaymonth(int month) { return month == 4 || month == 6 || month == 9 || month == 11; }
 

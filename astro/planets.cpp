@@ -35,7 +35,7 @@ double result[3];
 // +-10 millennia and the angles run on at their rates there.
 // Source: Bretagnon 1982 (VSOP82), secular parts of the elliptic variables.
 void MEANELEMENTS(int32_t daynumber, double ut, int k) {
-  const double tau = ((daynumber - 2451545) + ut * 0.041666666666666664 - 0.5) * 2.737850787132101e-06;
+  const double tau = ((static_cast<double>(daynumber) - 2451545) + ut * 0.041666666666666664 - 0.5) * 2.737850787132101e-06;
   double P[5] = {1, tau, tau * tau, tau * tau * tau, tau * tau * tau * tau};
   if (std::fabs(tau) >= 10) {
     const double sign = tau < 0 ? -1 : 1;

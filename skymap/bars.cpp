@@ -41,7 +41,8 @@ void azscale(int32_t julday) {
   gcset(kGcEnableSetReset, 0);
   setcursor(narrow ? 56 : 72, 0);
   pc::print("%s %d/%d/%ld %02d%02d LT", dayname[weekday(julday)], g.month, g.day,
-            static_cast<long>(g.year), static_cast<int>(g.hour), static_cast<int>(g.minute));
+            static_cast<long>(truncate32(g.year)), static_cast<int>(truncate32(g.hour)),
+            static_cast<int>(truncate32(g.minute)));
   resetgc();
 }
 

@@ -130,6 +130,15 @@ TEST_F(Kosmiran, UnwritableSettingsWarnAndKeepTheOldFile) {
   EXPECT_EQ(settings(), kStart);
 }
 
+// A date and time far outside any calendar still draws a picture (the date
+// line and the day number saturate) and is written back as it was read.
+TEST_F(Kosmiran, HandEditedWildYearAndClockStillDrawAndQuit) {
+  settings("12 17 0.64 0.48 1e30 1 1 -1e300 1e300 0 48 16 180 30 0 1 1 1 0.64 2000 0 1 1 1");
+  Outcome outcome = run(keys({"q"}));
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_NE(outcome.output.find(kSaved), std::string::npos) << outcome.output;
+}
+
 TEST_F(Kosmiran, HandEditedMapEdgesAndStarCountStayInsideScreenAndArrays) {
   settings("-400 30000 0.64 0.48 2000 1 1 0 0 0 48 16 180 30 0 1 1 1 0.64 65535 0 1 1 1");
   Outcome outcome = run(keys({"D", "q"}));
