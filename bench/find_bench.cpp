@@ -3,12 +3,11 @@
 // a strcmp scan over the same strings.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bench/shipped_sky.h"
 #include "astro/frames.h"
 #include "astro/planets.h"
 #include "control/find.h"
@@ -16,8 +15,6 @@
 #include "data/arrays.h"
 #include "data/findlist.h"
 #include "data/readstars.h"
-#include "data/settings.h"
-#include "graphics/video.h"
 
 namespace {
 
@@ -27,14 +24,7 @@ constexpr const char* kLastFindName = "Zubrah";
 void prepare() {
   static bool done = false;
   if (done) return;
-  const char* source = std::getenv("KOSMIRAN_SOURCE");
-  const auto root = source ? std::filesystem::path(source) : std::filesystem::path(__FILE__).parent_path().parent_path();
-  std::filesystem::current_path(root / "share");
-  setvideomode(18);  // the progress messages stay on the emulated screen
-  g.scrwidth = 640;
-  READINI();
-  ALLOCDATA();
-  ALLOCVIEW();
+  loadshippedsettings();
   READFIND();
   READSTARS();
   g.ncons = kConstellations;

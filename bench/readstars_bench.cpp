@@ -3,15 +3,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <vector>
 
+#include "bench/shipped_sky.h"
 #include "control/state.h"
 #include "data/arrays.h"
 #include "data/readstars.h"
-#include "data/settings.h"
-#include "graphics/video.h"
 
 namespace {
 
@@ -21,14 +18,7 @@ const char* const kFiles[] = {kStarFile, kPositionFile, kMotionFile, kConstellat
 void prepare() {
   static bool done = false;
   if (done) return;
-  const char* source = std::getenv("KOSMIRAN_SOURCE");
-  const auto root = source ? std::filesystem::path(source) : std::filesystem::path(__FILE__).parent_path().parent_path();
-  std::filesystem::current_path(root / "share");
-  setvideomode(18);  // the progress messages stay on the emulated screen
-  g.scrwidth = 640;
-  READINI();
-  ALLOCDATA();
-  ALLOCVIEW();
+  loadshippedsettings();
   done = true;
 }
 

@@ -5,10 +5,9 @@
 // adapter. Also start-up to the first picture beside reading the data alone.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <vector>
 
+#include "bench/shipped_sky.h"
 #include "astro/constants.h"
 #include "control/mainloop.h"
 #include "control/mapgeometry.h"
@@ -35,9 +34,7 @@ struct LitPixel {
 void prepare() {
   static bool done = false;
   if (done) return;
-  const char* source = std::getenv("KOSMIRAN_SOURCE");
-  const auto root = source ? std::filesystem::path(source) : std::filesystem::path(__FILE__).parent_path().parent_path();
-  std::filesystem::current_path(root / "share");
+  entershippeddata();
   // Typed ahead: any key past the title screen, F2 from the help pages to the map.
   pc::push_key(' ');
   pc::push_key(0x3C00);
