@@ -6,20 +6,13 @@
 #include <filesystem>
 
 #include "frontend/frame.h"
-#include "frontend/png_file.h"
 #include "tests/frontend/run_program.h"
+#include "tests/frontend/shots.h"
 #include "tests/frontend/test_picture.h"
 
 namespace {
 
 const std::string kProgram = TEST_PICTURE_PROGRAM;
-
-frontend::Frame read_frame(const std::string& path) {
-  frontend::Frame frame;
-  std::string error;
-  EXPECT_TRUE(frontend::read_png(path, frame, error)) << path << ": " << error;
-  return frame;
-}
 
 // The picture as the planes hold it after the program has drawn it.
 frontend::Frame expected_picture() {

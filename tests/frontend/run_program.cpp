@@ -10,17 +10,6 @@
 #include <fstream>
 #include <sstream>
 
-namespace {
-
-std::string slurp(const std::string& path) {
-  std::ifstream in(path);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-}  // namespace
-
 RunResult run_program(const std::string& program, const std::vector<std::string>& args,
                       const std::string& directory) {
   const std::string out_path = directory + "/.run_stdout", err_path = directory + "/.run_stderr";
@@ -46,8 +35,8 @@ RunResult run_program(const std::string& program, const std::vector<std::string>
   int wait_status = 0;
   if (pid > 0 && waitpid(pid, &wait_status, 0) == pid && WIFEXITED(wait_status))
     result.status = WEXITSTATUS(wait_status);
-  result.out = slurp(out_path);
-  result.err = slurp(err_path);
+  result.out = read_file(out_path);
+  result.err = read_file(err_path);
   return result;
 }
 
@@ -59,3 +48,16 @@ std::string fresh_directory(const std::string& name) {
 }
 
 void write_file(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
+
+std::string read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void copy_data_files(const std::string& from, const std::string& to) {
+  for (const auto& entry : std::filesystem::directory_iterator(from))
+    if (entry.path().extension() == ".dat")
+      std::filesystem::copy_file(entry.path(), std::filesystem::path(to) / entry.path().filename());
+}

@@ -1,5 +1,5 @@
 // Runs a built program as a child process and collects its exit status and
-// output, for end-to-end tests of the front-ends.
+// output, for end-to-end tests; and the folders and files such runs work in.
 #pragma once
 
 #include <string>
@@ -19,3 +19,9 @@ std::string fresh_directory(const std::string& name);
 
 // Writes `text` to `path`.
 void write_file(const std::string& path, const std::string& text);
+
+// The bytes of the file at `path`; empty when it cannot be read.
+std::string read_file(const std::string& path);
+
+// Copies the data files (*.dat) of directory `from` into directory `to`.
+void copy_data_files(const std::string& from, const std::string& to);

@@ -7,17 +7,15 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "frontend/png_file.h"
+#include "frontend/frame.h"
 #include "tests/frontend/run_program.h"
+#include "tests/frontend/shots.h"
 #include "tests/identify/celltext.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -45,9 +43,7 @@ struct KosmiranRun {
 // and q ends the run with the settings written.
 KosmiranRun runkosmiran(const std::string& name, const std::string& script, const std::vector<std::string>& args = {}) {
   const std::string dir = fresh_directory(name);
-  for (const auto& entry : fs::directory_iterator(KOSMIRAN_SHARE)) {
-    if (entry.path().extension() == ".dat") fs::copy_file(entry.path(), dir / entry.path().filename());
-  }
+  copy_data_files(KOSMIRAN_SHARE, dir);
   write_file(dir + "/kosmini.dat", kCapeTown);
   const std::string full = "key Space\nwait 1\nkey F2\nwait 1\n" + script + "key q\n";
   write_file(dir + "/script.txt", full);
@@ -62,14 +58,7 @@ KosmiranRun runkosmiran(const std::string& name, const std::string& script, cons
     run.azimuth = fields[12];
     run.elevation = fields[13];
   }
-  std::istringstream lines(full);
-  for (std::string line; std::getline(lines, line);) {
-    if (line.rfind("shot ", 0) != 0) continue;
-    frontend::Frame frame;
-    std::string error;
-    EXPECT_TRUE(frontend::read_png(dir + "/" + line.substr(5), frame, error)) << error;
-    run.shots.push_back(frame);
-  }
+  run.shots = script_shots(dir, full);
   return run;
 }
 

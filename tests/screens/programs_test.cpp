@@ -4,14 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "frontend/frame.h"
-#include "frontend/png_file.h"
 #include "tests/frontend/run_program.h"
+#include "tests/frontend/shots.h"
 
 namespace {
 
@@ -21,31 +20,23 @@ namespace fs = std::filesystem;
 enum Setting { kYear = 4, kMonth, kDay, kHour, kMinute, kSecond, kLatitude, kLongitude, kAzimuth,
                kElevation, kExtraDelay = 20, kLtMinusUt = 23 };
 
-std::string slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // A working directory with the shipped data files, as the run command
 // prepares it.
 std::string workdir(const std::string& name) {
   const std::string dir = fresh_directory(name);
-  for (const auto& file : fs::directory_iterator(KOSMIRAN_SHARE))
-    if (file.path().extension() == ".dat") fs::copy_file(file.path(), dir + "/" + file.path().filename().string());
+  copy_data_files(KOSMIRAN_SHARE, dir);
   return dir;
 }
 
 std::vector<double> settings(const std::string& dir) {
-  std::istringstream in(slurp(dir + "/kosmini.dat"));
+  std::istringstream in(read_file(dir + "/kosmini.dat"));
   std::vector<double> values;
   for (double v; in >> v;) values.push_back(v);
   return values;
 }
 
 void setsetting(const std::string& dir, int index, const std::string& value) {
-  std::istringstream in(slurp(dir + "/kosmini.dat"));
+  std::istringstream in(read_file(dir + "/kosmini.dat"));
   std::vector<std::string> words;
   for (std::string w; in >> w;) words.push_back(w);
   words.at(index) = value;
@@ -157,12 +148,12 @@ class LeavingTheFirstHelpPages : public ::testing::TestWithParam<const char*> {}
 
 TEST_P(LeavingTheFirstHelpPages, EndsWithoutTouchingTheSettingsFile) {
   const std::string dir = workdir(std::string("help_leave_") + (GetParam()[0] == 'E' ? "esc" : GetParam()));
-  const std::string before = slurp(dir + "/kosmini.dat");
+  const std::string before = read_file(dir + "/kosmini.dat");
   const RunResult r = run(dir, std::string("key Space\nwait 50\nkey Space\nwait 50\nkey ") + GetParam() + "\nwait 50\n");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_FALSE(contains(r.out, "saved")) << r.out;
   EXPECT_FALSE(contains(r.out, "Reading Star Data")) << "the catalogue is read only for the map";
-  EXPECT_EQ(slurp(dir + "/kosmini.dat"), before);
+  EXPECT_EQ(read_file(dir + "/kosmini.dat"), before);
   int files = 0;
   for ([[maybe_unused]] const auto& file : fs::directory_iterator(dir)) ++files;
   EXPECT_EQ(files, 8 + 1 + 2) << "data files, the script and the run's output, nothing else";
@@ -178,13 +169,6 @@ TEST(HelpFromTheMap, LeavingWithQWritesTheSettings) {
   EXPECT_EQ(settings(dir)[kDay], 16);
 }
 
-frontend::Frame picture(const std::string& path) {
-  frontend::Frame frame;
-  std::string error;
-  EXPECT_TRUE(frontend::read_png(path, frame, error)) << path << ": " << error;
-  return frame;
-}
-
 TEST(HelpFromTheMap, F1ThenF2ReturnsToTheSamePicture) {
   const std::string dir = workdir("help_and_back");
   const RunResult r = run(dir, kToTheMap +
@@ -192,8 +176,8 @@ TEST(HelpFromTheMap, F1ThenF2ReturnsToTheSamePicture) {
                                    "shot after.png\n" +
                                    kQuit);
   ASSERT_EQ(r.status, 0) << r.err;
-  const frontend::Frame before = picture(dir + "/before.png"), help = picture(dir + "/help.png"),
-                        after = picture(dir + "/after.png");
+  const frontend::Frame before = read_frame(dir + "/before.png"), help = read_frame(dir + "/help.png"),
+                        after = read_frame(dir + "/after.png");
   EXPECT_EQ(help.width_px, 640) << "the help pages are in the text mode";
   EXPECT_EQ(before.width_px, after.width_px);
   EXPECT_TRUE(before.pixels == after.pixels);

@@ -3,15 +3,13 @@
 // picture a run started at that view draws; nothing shows below the horizon.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "frontend/png_file.h"
+#include "frontend/frame.h"
 #include "tests/frontend/run_program.h"
-
-namespace fs = std::filesystem;
+#include "tests/frontend/shots.h"
 
 namespace {
 
@@ -37,21 +35,12 @@ struct SkyPictures {
 // `script` holds "shot NAME" lines among its keys.
 SkyPictures runkosmiran(const std::string& name, const std::string& settings, const std::string& script) {
   const std::string dir = fresh_directory(name);
-  for (const auto& entry : fs::directory_iterator(KOSMIRAN_SHARE)) {
-    if (entry.path().extension() == ".dat") fs::copy_file(entry.path(), dir / entry.path().filename());
-  }
+  copy_data_files(KOSMIRAN_SHARE, dir);
   write_file(dir + "/kosmini.dat", settings);
   write_file(dir + "/script.txt", script);
   SkyPictures run;
   run.result = run_program(KOSMIRAN_PATH, {"--headless", "--script", "script.txt"}, dir);
-  std::istringstream lines(script);
-  for (std::string line; std::getline(lines, line);) {
-    if (line.rfind("shot ", 0) != 0) continue;
-    frontend::Frame frame;
-    std::string error;
-    EXPECT_TRUE(frontend::read_png(dir + "/" + line.substr(5), frame, error)) << error;
-    run.shots.push_back(frame);
-  }
+  run.shots = script_shots(dir, script);
   return run;
 }
 
