@@ -2,34 +2,19 @@
 // output, and captures made with the key p in kosmiran.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <sys/wait.h>
+#include <string>
+#include <vector>
 
 #include "frontend/frame.h"
 #include "frontend/png_file.h"
 #include "pc/adapter.h"
 #include "screen_fixture.h"
+#include "tests/frontend/run_program.h"
 
 using namespace capture_test;
 
 #if defined(PIXVAULT_PATH)
 namespace {
-
-struct Outcome {
-  int status;
-  std::string output;
-};
-
-Outcome run(const std::string& command) {
-  Outcome result{-1, ""};
-  std::FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
-  if (pipe == nullptr) return result;
-  char chunk[4096];
-  for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;) result.output.append(chunk, n);
-  const int status = pclose(pipe);
-  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
-}
 
 const std::string kUsage =
     "Calling Sequence: pixvault 1 filename x1 y1 x2 y2 for saving\n"
@@ -48,25 +33,28 @@ std::string refusal(int mode) {
 
 struct Printed {
   const char* name;
-  const char* args;
+  std::vector<std::string> args;  // after --headless
   std::string output;
 };
 
 const Printed kPrinted[] = {
-    {"NoArguments", "", kUsage},
-    {"OneArgument", "1", kUsage},
-    {"SaveFromTextMode", "1 shot 0 0 79 479", refusal(3)},
-    {"TooFewNumbersFromTextMode", "1 shot", refusal(3)},
-    {"OperationThree", "3 shot 0 0 1 1", kUsage},
-    {"RestoreMissingFile", "2 no_such_file", "Unable to open no_such_file\nReturning to Caller"},
+    {"NoArguments", {}, kUsage},
+    {"OneArgument", {"1"}, kUsage},
+    {"SaveFromTextMode", {"1", "shot", "0", "0", "79", "479"}, refusal(3)},
+    {"TooFewNumbersFromTextMode", {"1", "shot"}, refusal(3)},
+    {"OperationThree", {"3", "shot", "0", "0", "1", "1"}, kUsage},
+    {"RestoreMissingFile", {"2", "no_such_file"}, "Unable to open no_such_file\nReturning to Caller"},
 };
 
 class PixvaultPrints : public ::testing::TestWithParam<Printed> {};
 
 TEST_P(PixvaultPrints, ItsTextOnStandardOutputAndEndsWithStatus0) {
-  const Outcome r = run(std::string(PIXVAULT_PATH) + " --headless " + GetParam().args);
+  std::vector<std::string> args = {"--headless"};
+  args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+  const std::string dir = fresh_directory(std::string("pixvault_prints_") + GetParam().name);
+  const RunResult r = run_program(PIXVAULT_PATH, args, dir);
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.output, GetParam().output);
+  EXPECT_EQ(r.out, GetParam().output);
 }
 
 INSTANTIATE_TEST_SUITE_P(Capture, PixvaultPrints, ::testing::ValuesIn(kPrinted),
@@ -95,56 +83,48 @@ void savepattern(const char* path, const int (&corners)[4]) {
 }
 
 TEST(PixvaultOnItsOwn, RestoresACaptureAndShowsItUntilAKey) {
+  const std::string dir = fresh_directory("pixvault_restore");
   const int corners[4] = {0, 0, 99, 599};
-  savepattern("whole", corners);
-  {
-    std::ofstream script("restore_script");
-    script << "shot restored.png\nkey Space\n";
-  }
-  std::filesystem::remove("restored.png");
-  const Outcome r = run(std::string(PIXVAULT_PATH) + " --headless --script restore_script 2 whole");
+  savepattern((dir + "/whole").c_str(), corners);
+  write_file(dir + "/restore_script", "shot restored.png\nkey Space\n");
+  const RunResult r = run_program(PIXVAULT_PATH, {"--headless", "--script", "restore_script", "2", "whole"}, dir);
   EXPECT_EQ(r.status, 0);
-  expectpngmatchesscreen("restored.png", 0, 0, 800, 600, 100);
+  expectpngmatchesscreen(dir + "/restored.png", 0, 0, 800, 600, 100);
 }
 
 #if defined(CAPTURE2PNG_PATH)
 TEST(Capture2png, ThePictureMatchesTheScreenRegionItCameFrom) {
+  const std::string dir = fresh_directory("capture2png_region");
   const int corners[4] = {97, 590, 3, 7};
-  savepattern("region", corners);
-  const Outcome r = run(std::string(CAPTURE2PNG_PATH) + " region region.png");
+  savepattern((dir + "/region").c_str(), corners);
+  const RunResult r = run_program(CAPTURE2PNG_PATH, {"region", "region.png"}, dir);
   ASSERT_EQ(r.status, 0);
-  expectpngmatchesscreen("region.png", 3, 7, 95 * 8, 584, 100);
+  expectpngmatchesscreen(dir + "/region.png", 3, 7, 95 * 8, 584, 100);
 }
 
 TEST(Capture2png, RefusesAFileWhoseHeaderDoesNotMatch) {
-  writefile("cut", capturefile({0, 0, 9, 9, 18}, 399));
-  std::filesystem::remove("cut.png");
-  EXPECT_NE(run(std::string(CAPTURE2PNG_PATH) + " cut cut.png").status, 0);
-  EXPECT_FALSE(fileexists("cut.png"));
+  const std::string dir = fresh_directory("capture2png_cut");
+  writefile(dir + "/cut", capturefile({0, 0, 9, 9, 18}, 399));
+  EXPECT_NE(run_program(CAPTURE2PNG_PATH, {"cut", "cut.png"}, dir).status, 0);
+  EXPECT_FALSE(fileexists(dir + "/cut.png"));
 }
 #endif
 
 #if defined(KOSMIRAN_PATH)
 // A working directory with the shipped data files, as kosmiran expects them.
 std::filesystem::path workdir(const std::string& name) {
-  const std::filesystem::path dir = std::filesystem::current_path() / name;
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  for (const auto& entry : std::filesystem::directory_iterator(KOSMIRAN_SHARE))
-    if (entry.path().extension() == ".dat") std::filesystem::copy_file(entry.path(), dir / entry.path().filename());
+  const std::string dir = fresh_directory(name);
+  copy_data_files(KOSMIRAN_SHARE, dir);
   return dir;
 }
 
 // Past the title and the help pages onto the map, then `keys`, then quit.
 // The waits keep each key, the last one too, from being thrown away as
 // type-ahead (or the script's end being met while type-ahead is drained).
-Outcome runkosmiran(const std::filesystem::path& dir, const std::string& program, const char* mode_arg,
-                    const std::string& keys) {
-  {
-    std::ofstream script(dir / "script");
-    script << "key Space\nwait 10\nkey F2\nwait 10\n" << keys << "key q\nwait 10\n";
-  }
-  return run("cd " + dir.string() + " && " + program + " --headless --script script " + mode_arg);
+RunResult runkosmiran(const std::filesystem::path& dir, const std::string& program, const char* mode_arg,
+                      const std::string& keys) {
+  write_file(dir / "script", "key Space\nwait 10\nkey F2\nwait 10\n" + keys + "key q\nwait 10\n");
+  return run_program(program, {"--headless", "--script", "script", mode_arg}, dir);
 }
 
 struct MapCapture {
@@ -165,8 +145,8 @@ class KeyP : public ::testing::TestWithParam<MapCapture> {};
 TEST_P(KeyP, TwoPressesWriteMap1AndMap2OfTheWholeScreenAsShown) {
   const MapCapture& c = GetParam();
   const auto dir = workdir(std::string("keyp_") + c.name);
-  const Outcome r = runkosmiran(dir, KOSMIRAN_PATH, c.mode_arg, "key p\nwait 10\nkey p\nwait 10\nshot after.png\n");
-  EXPECT_EQ(r.status, 0) << r.output;
+  const RunResult r = runkosmiran(dir, KOSMIRAN_PATH, c.mode_arg, "key p\nwait 10\nkey p\nwait 10\nshot after.png\n");
+  EXPECT_EQ(r.status, 0) << r.out;
   const long expected = 10 + 4L * (c.last_column + 1) * (c.last_row + 1);
   const int16_t header[5] = {0, 0, c.last_column, c.last_row, c.mode};
   for (const char* name : {"map1", "map2"}) {
@@ -187,9 +167,9 @@ INSTANTIATE_TEST_SUITE_P(Capture, KeyP, ::testing::ValuesIn(kMapCaptures),
 TEST(KeyP, WithoutPixvaultBesideKosmiranSaysSoOnTheMessageLineAndGoesOn) {
   const auto dir = workdir("keyp_alone");
   std::filesystem::copy_file(KOSMIRAN_PATH, dir / "kosmiran");
-  const Outcome r = runkosmiran(dir, (dir / "kosmiran").string(), "18",
+  const RunResult r = runkosmiran(dir, (dir / "kosmiran").string(), "18",
                                 "shot before.png\nkey p\nwait 10\nshot after.png\n");
-  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(r.status, 0) << r.out;
   EXPECT_FALSE(fileexists((dir / "map1").string()));
   frontend::Frame before, after;
   std::string error;

@@ -4,27 +4,14 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
+
+#include "tests/frontend/run_program.h"
 
 namespace fs = std::filesystem;
 
 #if defined(KOSMIRAN_PATH)
 namespace {
-
-struct Outcome {
-  int status;
-  std::string output;
-};
-
-std::string readfile(const fs::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // The shipped data files in a working directory of the test's own, with a
 // settings file of the test's choice.
@@ -35,29 +22,18 @@ class Kosmiran : public ::testing::Test {
            ("kosmiran_e2e_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
-    for (const auto& entry : fs::directory_iterator(KOSMIRAN_SHARE)) {
-      if (entry.path().extension() == ".dat") fs::copy_file(entry.path(), dir_ / entry.path().filename());
-    }
+    copy_data_files(KOSMIRAN_SHARE, dir_);
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  void settings(const std::string& text) { std::ofstream(dir_ / "kosmini.dat") << text; }
-  std::string settings() { return readfile(dir_ / "kosmini.dat"); }
+  void settings(const std::string& text) { write_file(dir_ / "kosmini.dat", text); }
+  std::string settings() { return read_file(dir_ / "kosmini.dat"); }
 
   // A script of lines; each key is followed by a short wait, so that the
   // loop's type-ahead discard does not swallow the next scripted key.
-  Outcome run(const std::string& script_lines, const std::string& args = "") {
-    std::ofstream(dir_ / "script.txt") << script_lines;
-    const std::string command = "cd '" + dir_.string() + "' && '" KOSMIRAN_PATH "' --headless --script script.txt " +
-                                args + " 2>/dev/null";
-    Outcome result{-1, ""};
-    std::FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return result;
-    char chunk[4096];
-    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;) result.output.append(chunk, n);
-    const int status = pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+  RunResult run(const std::string& script_lines) {
+    write_file(dir_ / "script.txt", script_lines);
+    return run_program(KOSMIRAN_PATH, {"--headless", "--script", "script.txt"}, dir_);
   }
 
   fs::path dir_;
@@ -77,16 +53,16 @@ std::string keys(std::initializer_list<const char*> names) {
 
 TEST_F(Kosmiran, QuitWritesTheSettingsTheNextRunStartsFrom) {
   settings(kStart);
-  Outcome first = run(keys({"H", "A", "E", "Z", "q"}));
+  RunResult first = run(keys({"H", "A", "E", "Z", "q"}));
   EXPECT_EQ(first.status, 0);
-  EXPECT_NE(first.output.find(kSaved), std::string::npos) << first.output;
+  EXPECT_NE(first.out.find(kSaved), std::string::npos) << first.out;
   EXPECT_EQ(settings(),
             "12 17 0.512000 0.384000 2000.000000 2 29 0.000000 30.000000 0.000000 48.000000 16.000000 "
             "0.000000 40.000000 0 0 0 0 0.640000 2000 100000 0 0 1.000000");
 
-  Outcome second = run(keys({"D", "Esc"}));
+  RunResult second = run(keys({"D", "Esc"}));
   EXPECT_EQ(second.status, 0);
-  EXPECT_NE(second.output.find(kSaved), std::string::npos) << second.output;
+  EXPECT_NE(second.out.find(kSaved), std::string::npos) << second.out;
   EXPECT_EQ(settings(),
             "12 17 0.512000 0.384000 2000.000000 3 1 0.000000 30.000000 0.000000 48.000000 16.000000 "
             "0.000000 40.000000 0 0 0 0 0.640000 2000 100000 0 0 1.000000");
@@ -96,7 +72,7 @@ TEST_F(Kosmiran, QuitWritesTheSettingsTheNextRunStartsFrom) {
 // queued together are type-ahead, of which the loop carries out the first.
 TEST_F(Kosmiran, KeysInTurnAreEachCarriedOutAndTypeAheadIsThrownAway) {
   settings(kStart);
-  Outcome outcome = run("key Space\nkey F2\nkey D\nkey D\nkeys D D D\nkey q\n");
+  RunResult outcome = run("key Space\nkey F2\nkey D\nkey D\nkeys D D D\nkey q\n");
   EXPECT_EQ(outcome.status, 0);
   EXPECT_EQ(settings(),
             "12 17 0.640000 0.480000 2000.000000 3 2 23.000000 30.000000 0.000000 48.000000 16.000000 "
@@ -105,28 +81,28 @@ TEST_F(Kosmiran, KeysInTurnAreEachCarriedOutAndTypeAheadIsThrownAway) {
 
 TEST_F(Kosmiran, LeavingTheFirstHelpPagesEndsWithoutWritingTheSettings) {
   settings(kStart);
-  Outcome outcome = run("key Space\nwait 20\nkey Esc\nwait 20\n");
+  RunResult outcome = run("key Space\nwait 20\nkey Esc\nwait 20\n");
   EXPECT_EQ(outcome.status, 0);
-  EXPECT_EQ(outcome.output.find("Current parameters"), std::string::npos) << outcome.output;
+  EXPECT_EQ(outcome.out.find("Current parameters"), std::string::npos) << outcome.out;
   EXPECT_EQ(settings(), kStart);
 }
 
 TEST_F(Kosmiran, MissingSettingsFileEndsWithTheFatalStopLines) {
   fs::remove(dir_ / "kosmini.dat");
-  Outcome outcome = run(keys({"q"}));
+  RunResult outcome = run(keys({"q"}));
   EXPECT_EQ(outcome.status, 0);
-  EXPECT_EQ(outcome.output, "Could not open kosmini.dat\nProgram Aborted kosmini.dat.\nReturning to mode 3...");
+  EXPECT_EQ(outcome.out, "Could not open kosmini.dat\nProgram Aborted kosmini.dat.\nReturning to mode 3...");
   EXPECT_FALSE(fs::exists(dir_ / "kosmini.dat"));
 }
 
 TEST_F(Kosmiran, UnwritableSettingsWarnAndKeepTheOldFile) {
   settings(kStart);
   fs::create_directory(dir_ / "kosmini.dat.new");
-  Outcome outcome = run(keys({"D", "q"}));
+  RunResult outcome = run(keys({"D", "q"}));
   EXPECT_EQ(outcome.status, 0);
-  EXPECT_NE(outcome.output.find("WARNING: Could not save current parameters!!\nReturned to video mode 3\n"),
+  EXPECT_NE(outcome.out.find("WARNING: Could not save current parameters!!\nReturned to video mode 3\n"),
             std::string::npos)
-      << outcome.output;
+      << outcome.out;
   EXPECT_EQ(settings(), kStart);
 }
 
@@ -134,16 +110,16 @@ TEST_F(Kosmiran, UnwritableSettingsWarnAndKeepTheOldFile) {
 // line and the day number saturate) and is written back as it was read.
 TEST_F(Kosmiran, HandEditedWildYearAndClockStillDrawAndQuit) {
   settings("12 17 0.64 0.48 1e30 1 1 -1e300 1e300 0 48 16 180 30 0 1 1 1 0.64 2000 0 1 1 1");
-  Outcome outcome = run(keys({"q"}));
+  RunResult outcome = run(keys({"q"}));
   EXPECT_EQ(outcome.status, 0);
-  EXPECT_NE(outcome.output.find(kSaved), std::string::npos) << outcome.output;
+  EXPECT_NE(outcome.out.find(kSaved), std::string::npos) << outcome.out;
 }
 
 TEST_F(Kosmiran, HandEditedMapEdgesAndStarCountStayInsideScreenAndArrays) {
   settings("-400 30000 0.64 0.48 2000 1 1 0 0 0 48 16 180 30 0 1 1 1 0.64 65535 0 1 1 1");
-  Outcome outcome = run(keys({"D", "q"}));
+  RunResult outcome = run(keys({"D", "q"}));
   EXPECT_EQ(outcome.status, 0);
-  EXPECT_NE(outcome.output.find(kSaved), std::string::npos) << outcome.output;
+  EXPECT_NE(outcome.out.find(kSaved), std::string::npos) << outcome.out;
   int left = 0, top = 0;
   unsigned stars = 0;
   ASSERT_EQ(std::sscanf(settings().c_str(), "%d %d %*f %*f %*f %*d %*d %*f %*f %*f %*f %*f %*f %*f %*d %*d %*d %*d %*f %u",

@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "control/ending.h"
@@ -13,19 +11,11 @@
 #include "data/settings.h"
 #include "pc/host.h"
 #include "pc/pc.h"
+#include "tests/frontend/run_program.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string readfile(const fs::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void writefile(const fs::path& path, const std::string& text) { std::ofstream(path) << text; }
 
 // A machine in text mode 3 and an empty working directory of its own.
 class SettingsFile : public ::testing::Test {
@@ -89,7 +79,7 @@ void expectdistinctvalues() {
 TEST_F(SettingsFile, WritesOneLineInTheThreeFormatsAndReadsItBack) {
   setdistinctvalues();
   ASSERT_TRUE(writesettings());
-  EXPECT_EQ(readfile(kSettingsFile),
+  EXPECT_EQ(read_file(kSettingsFile),
             "12 21 0.500000 0.375000 -1234.000000 11 30 23.500000 59.250000 1.125000 -33.875000 "
             "151.250000 -15.000000 42.500000 1 1 0 1 0.625000 2000 100000 1 0 -9.500000");
   EXPECT_FALSE(fs::exists("kosmini.dat.new"));
@@ -114,7 +104,7 @@ TEST_F(SettingsFile, ReadingStopsAtACutOrAWordAndKeepsTheRest) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    writefile(kSettingsFile, c.text);
+    write_file(kSettingsFile, c.text);
     g.year = 77, g.deffield = 77, g.nstars = 77, g.extradelay = 77;
     READINI();
     EXPECT_EQ(g.mapleft, 1);
@@ -127,7 +117,7 @@ TEST_F(SettingsFile, ReadingStopsAtACutOrAWordAndKeepsTheRest) {
 }
 
 TEST_F(SettingsFile, IntegersKeepTheirWidthWhateverTheDigits) {
-  writefile(kSettingsFile, "70000 -1 0 0 1 99999999999999999999 1 0 0 0 0 0 0 0 0 0 0 0 0 65537 5000000000 0 0 0");
+  write_file(kSettingsFile, "70000 -1 0 0 1 99999999999999999999 1 0 0 0 0 0 0 0 0 0 0 0 0 65537 5000000000 0 0 0");
   READINI();
   EXPECT_EQ(g.mapleft, static_cast<int16_t>(70000));
   EXPECT_EQ(g.nstars, 1);
@@ -143,7 +133,7 @@ std::string printedby(void (*run)()) {
         run();
       },
       ::testing::ExitedWithCode(0), "");
-  return readfile(out);
+  return read_file(out);
 }
 
 TEST_F(SettingsFile, MissingFileEndsThroughTheFatalStop) {
@@ -161,14 +151,14 @@ TEST_F(SettingsFile, SaveReportsSuccessAndTheModeItReturnedTo) {
 TEST_F(SettingsFile, FailedWriteWarnsAndLeavesTheOldFileAsItWas) {
   // Both fail for root too: the new file cannot be made where a directory
   // stands, and a file cannot be renamed onto a directory.
-  writefile(kSettingsFile, "old settings");
+  write_file(kSettingsFile, "old settings");
   fs::create_directory("kosmini.dat.new");
   setdistinctvalues();
   EXPECT_FALSE(writesettings());
-  EXPECT_EQ(readfile(kSettingsFile), "old settings");
+  EXPECT_EQ(read_file(kSettingsFile), "old settings");
   EXPECT_EQ(printedby(SAVEINI),
             "WARNING: Could not save current parameters!!\nReturned to video mode 3\n");
-  EXPECT_EQ(readfile(kSettingsFile), "old settings");
+  EXPECT_EQ(read_file(kSettingsFile), "old settings");
 
   fs::remove("kosmini.dat.new");
   fs::remove(kSettingsFile);
