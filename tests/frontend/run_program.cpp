@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -60,4 +61,8 @@ void copy_data_files(const std::string& from, const std::string& to) {
   for (const auto& entry : std::filesystem::directory_iterator(from))
     if (entry.path().extension() == ".dat")
       std::filesystem::copy_file(entry.path(), std::filesystem::path(to) / entry.path().filename());
+}
+
+bool on_path(const std::string& tool) {
+  return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0;
 }

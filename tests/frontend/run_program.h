@@ -23,5 +23,8 @@ void write_file(const std::string& path, const std::string& text);
 // The bytes of the file at `path`; empty when it cannot be read.
 std::string read_file(const std::string& path);
 
+// Whether the command `tool` is installed (found on PATH).
+bool on_path(const std::string& tool);
+
 // Copies the data files (*.dat) of directory `from` into directory `to`.
 void copy_data_files(const std::string& from, const std::string& to);

@@ -3,7 +3,6 @@
 // the window reach the program as PC key words.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <set>
 
 #include "frontend/frame.h"
@@ -11,10 +10,6 @@
 #include "tests/frontend/run_program.h"
 
 namespace {
-
-bool on_path(const std::string& tool) {
-  return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0;
-}
 
 TEST(Window, OpensUnderXvfbShowsTheTestPictureAndTakesTheKeyboard) {
   for (const char* tool : {"xvfb-run", "import", "xdotool"})

@@ -4,17 +4,12 @@
 // quit key writes the settings.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 
 #include "frontend/frame.h"
 #include "tests/frontend/run_program.h"
 #include "tests/frontend/shots.h"
 
 namespace {
-
-bool on_path(const std::string& tool) {
-  return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0;
-}
 
 constexpr int kScreenW = 1024, kScreenH = 768, kSkyW = 800, kSkyH = 600;
 
