@@ -24,7 +24,6 @@ struct Registers {
   uint8_t bl() const { return static_cast<uint8_t>(bx); }
   uint8_t bh() const { return static_cast<uint8_t>(bx >> 8); }
   void set_ah(uint8_t v) { ax = static_cast<uint16_t>((ax & 0x00FF) | (v << 8)); }
-  void set_al(uint8_t v) { ax = static_cast<uint16_t>((ax & 0xFF00) | v); }
 };
 
 // INT 10h (video), INT 16h (keyboard), INT 33h (mouse driver).
