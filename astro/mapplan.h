@@ -18,7 +18,8 @@ inline constexpr int kMoonOnly = 9;
 const double* MAPPLAN(int mode);
 
 // The disc of the Sun (shaded 0, solid yellow) or of the Moon (shaded 1, lit
-// where its surface faces the Sun) centred on pixel (x, y). moon and sun are
+// where its surface faces the Sun, in the Moon's own frame: as it would look
+// at the centre of the view) centred on pixel (x, y). moon and sun are
 // view-frame vectors (right, down, depth); the Sun's disc needs neither.
 void SUNMOONDISC(int x, int y, const double* moon, const double* sun, double hfield,
                  int squarepixels, int shaded);

@@ -26,6 +26,26 @@ std::vector<int> rowhalfwidths(double R, int rx, int ry, double aspect2) {
   return half;
 }
 
+// The Sun's view-frame direction as the Moon's own frame has it: turned by
+// the smallest rotation that takes the Moon's direction to the line of
+// sight (0, 0, 1), about the axis moon x (0, 0, 1) (Rodrigues' formula).
+// The disc is then shaded as the Moon would look at the centre of the view,
+// wherever it stands in the field; a Moon at the centre needs no turn.
+void sunfrommoon(const double moon[3], const double sun[3], double out[3]) {
+  const double length = std::sqrt(moon[0] * moon[0] + moon[1] * moon[1] + moon[2] * moon[2]);
+  const double k[3] = {moon[1] / length, -moon[0] / length, 0};
+  const double c = moon[2] / length;  // above 0 for a Moon in the field
+  auto cross = [](const double a[3], const double b[3], double r[3]) {
+    r[0] = a[1] * b[2] - a[2] * b[1];
+    r[1] = a[2] * b[0] - a[0] * b[2];
+    r[2] = a[0] * b[1] - a[1] * b[0];
+  };
+  double ks[3], kks[3];
+  cross(k, sun, ks);
+  cross(k, ks, kks);
+  for (int i = 0; i < 3; ++i) out[i] = sun[i] + ks[i] + kks[i] / (1 + c);
+}
+
 bool onscreen(int x, int y) { return x >= 0 && x < g.scrwidth && y >= 0 && y < g.scrheight; }
 
 // Calls plot(dx, k, px, py) for every pixel of the disc, k signed: negative
@@ -43,7 +63,6 @@ void eachpixel(int x, int y, const std::vector<int>& half, Plot plot) {
 
 void SUNMOONDISC(int x, int y, const double* moon, const double* sun, double hfield,
                  int squarepixels, int shaded) {
-  (void)moon;  // the shading needs only the Sun's direction in the view frame
   const double R = (g.mapright - g.mapleft) / (std::asin(hfield) * 430.0);
   const double aspect = squarepixels ? 1.0 : 1.369;
   const double aspect2 = squarepixels ? 1.0 : 1.874161;
@@ -52,12 +71,14 @@ void SUNMOONDISC(int x, int y, const double* moon, const double* sun, double hfi
   const std::vector<int> half = rowhalfwidths(R, rx, ry, aspect2);
 
   if (shaded) {
+    double sunseen[3];
+    sunfrommoon(moon, sun, sunseen);
     selectwritemode2();
     eachpixel(x, y, half, [&](int dx, int k, int px, int py) {
       if (px <= g.mapleft || px >= g.mapright || py < 0 || py >= horizbrdr[px]) return;
       const double w = std::sqrt(std::max(0.0, R * R - k * k - dx * dx));
       // k is negative above the centre: -k*down is the "plus" of the row above.
-      const double s = w * sun[2] - dx * sun[0] - k * sun[1];
+      const double s = w * sunseen[2] - dx * sunseen[0] - k * sunseen[1];
       gfx.plotpixel(px, py, s <= 0 ? 15 : 8);
     });
     resetgc();

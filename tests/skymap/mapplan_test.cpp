@@ -190,6 +190,79 @@ TEST(SunMoonDisc, MoonFullWithTheSunBehindTheObserverAndNewWithItBehindTheMoon) 
   EXPECT_EQ(sky::colour(g.mapcx - 10, g.mapcy), 8);
 }
 
+// A vector turned by `angle` radians about the unit axis (Rodrigues).
+void turn(const double axis[3], double angle, const double v[3], double out[3]) {
+  const double c = std::cos(angle), s = std::sin(angle);
+  const double along = axis[0] * v[0] + axis[1] * v[1] + axis[2] * v[2];
+  const double cross[3] = {axis[1] * v[2] - axis[2] * v[1], axis[2] * v[0] - axis[0] * v[2],
+                           axis[0] * v[1] - axis[1] * v[0]};
+  for (int i = 0; i < 3; ++i) out[i] = v[i] * c + cross[i] * s + axis[i] * along * (1 - c);
+}
+
+// Lit share of the Moon's disc and the screen direction (degrees, 0 to the
+// right, 90 down) from its centre to the middle of the lit pixels.
+struct Phase {
+  double share, side_deg;
+};
+Phase moonphase(const double moon[3], const double sun[3]) {
+  sky::fresh(100);
+  SUNMOONDISC(g.mapcx, g.mapcy, moon, sun, 0.128, 1, 1);
+  int lit = 0, dark = 0;
+  double sx = 0, sy = 0;
+  for (int y = g.mapcy - 20; y <= g.mapcy + 20; ++y)
+    for (int x = g.mapcx - 20; x <= g.mapcx + 20; ++x) {
+      const int c = sky::colour(x, y);
+      dark += c == 8;
+      if (c != 15) continue;
+      ++lit;
+      sx += x - g.mapcx;
+      sy += y - g.mapcy;
+    }
+  return {static_cast<double>(lit) / (lit + dark), std::atan2(sy, sx) * 180 / M_PI};
+}
+
+TEST(SunMoonDisc, MoonKeepsItsPhaseAndLitSideAnywhereInTheField) {
+  // The view is turned along the great circle through the centre so that
+  // the Moon stands `off` degrees from the centre towards screen direction
+  // `towards`; the Sun turns with the sky. Seen from the Moon nothing
+  // changed, so its disc must show the lit share and the lit side it shows
+  // at the centre. The disc is drawn large (the radius of a 0.128 field) at
+  // the map centre so that the share can be counted; the positions span the
+  // field of the shipped settings (0.64 x 0.48, 40 x 29 degrees each way).
+  struct Sky {
+    const char* what;
+    double elongation_deg, side_deg;  // of the Sun from the centred Moon
+  };
+  const Sky phases[] = {{"crescent lit toward the lower left", 58, 135}, {"just past first quarter, lit on the right", 96, 0}};
+  struct Place {
+    double off_deg, towards_deg;
+  };
+  const Place places[] = {{23, 180}, {35, 0}, {25, 90}, {25, 270}, {38, 35}, {38, 215}, {30, 145}};
+  constexpr double kShareTolerance = 0.01;  // a few rim pixels of about 630
+  constexpr double kSideTolerance = 2.0;    // degrees
+  constexpr double kDeg = M_PI / 180;
+  for (const Sky& p : phases) {
+    const double moon0[3] = {0, 0, 1};
+    const double e = p.elongation_deg * kDeg, psi = p.side_deg * kDeg;
+    const double sun0[3] = {std::sin(e) * std::cos(psi), std::sin(e) * std::sin(psi), std::cos(e)};
+    const Phase centred = moonphase(moon0, sun0);
+    EXPECT_NEAR(centred.share, (1 - std::cos(e)) / 2, 0.02) << p.what;
+    EXPECT_NEAR(centred.side_deg, p.side_deg, kSideTolerance) << p.what;
+    for (const Place& at : places) {
+      const double t = at.towards_deg * kDeg;
+      const double axis[3] = {-std::sin(t), std::cos(t), 0};  // takes (0, 0, 1) towards (cos t, sin t)
+      double moon[3], sun[3];
+      turn(axis, at.off_deg * kDeg, moon0, moon);
+      turn(axis, at.off_deg * kDeg, sun0, sun);
+      ASSERT_LT(std::fabs(moon[0]), 0.64);
+      ASSERT_LT(std::fabs(moon[1]), 0.48);
+      const Phase seen = moonphase(moon, sun);
+      EXPECT_NEAR(seen.share, centred.share, kShareTolerance) << p.what << " at " << at.off_deg << " deg towards " << at.towards_deg;
+      EXPECT_NEAR(seen.side_deg, centred.side_deg, kSideTolerance) << p.what << " at " << at.off_deg << " deg towards " << at.towards_deg;
+    }
+  }
+}
+
 TEST(SunMoonDisc, EgaDiscIsFlattenedByThePixelAspect) {
   sky::fresh(80);
   g.videomode = 16;
