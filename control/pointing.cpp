@@ -33,7 +33,6 @@ constexpr int kSaveRegion = 1, kRestoreRegion = 2;
 constexpr int kNameLineBlanks = 45, kConstellationWidth = 41;
 constexpr double kHoursPerRadian = 3.819718634;
 constexpr double kDegreesPerRadian = 57.29577951;
-constexpr double kMoonDegreesPerRadian = 57.29578;
 constexpr double kTwoPi = 6.2831853;
 
 // Removes the cross, moves it, and draws it at the new place, kept on the screen.
@@ -115,12 +114,14 @@ void drawinfobox(int object) {
   }
   const int body = -1 - object;
   if (body == kMoon) {
-    // The topocentric direction of the map (as MAPPLAN(9) gives it), taken
-    // as of date; the distance from the parallax series.
+    // The topocentric direction of the map (as MAPPLAN(9) gives it), a
+    // J2000 vector like every body's: carried to the date as theirs are, so
+    // that the Moon reads the RA and DEC of the stars it stands among. The
+    // distance comes from the parallax series.
     double v[3];
     moondirection(g.tcent, g.lsthours, g.latitude, v);
-    const double length = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
-    radeclines(std::atan2(v[1], v[0]), std::asin(v[2] / length) * kMoonDegreesPerRadian);
+    ofdate(v, ra, dec);
+    radeclines(ra, dec);
     std::snprintf(line, sizeof line, "DIST = %6.1f ER", moondistance(g.tcent));
     boxline(g.textrows - 5, line);
     return;
