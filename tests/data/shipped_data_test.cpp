@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 
@@ -175,6 +176,49 @@ TEST_F(ShippedData, StarsBelongToTheConstellationWhoseBoundaryHoldsThem) {
   const Case cases[] = {{"Elnath", "Taurus"}, {"Alpheratz", "Andromeda"}, {"Polaris", "Ursa Minor"},
                         {"Betelgeuse", "Orion"}, {"Acrux", "Crux"},        {"Albireo", "Cygnus"}};
   for (const Case& c : cases) EXPECT_EQ(stardata[indexof(c.star)].connum, constellationnamed(c.constellation)) << c.star;
+}
+
+TEST_F(ShippedData, NoTwoStarsShareANameAndCopiesOfAStarKeepItsName) {
+  // A figure copy stands exactly where its star does; any other entry under
+  // the same name is a second star.
+  std::map<std::string, int> first;
+  for (int k = 0; k < g.nstars; ++k) {
+    const auto [it, fresh] = first.emplace(name(k), k);
+    if (fresh) continue;
+    const Vec3f& a = starxy[it->second];
+    const Vec3f& b = starxy[k];
+    EXPECT_TRUE(a.x == b.x && a.y == b.y && a.z == b.z) << name(k) << " at " << it->second << " and " << k;
+  }
+}
+
+TEST_F(ShippedData, NamesUseTheLatinGenitivesAndNameStarsNotClusters) {
+  for (const char* present : {"Zeta Crucis", "Mu1 Crucis", "Gamma Coronae Australis", "Theta1 Orionis C"})
+    indexof(present);
+  constellationnamed("Corona Australis");
+  for (int k = 0; k < g.nstars; ++k) {
+    const std::string n = name(k);
+    EXPECT_EQ(n.find(" Crux"), std::string::npos) << n;
+    EXPECT_EQ(n.find("Coronae Austrini"), std::string::npos) << n;
+    EXPECT_NE(n, "Trapezium");
+    EXPECT_NE(n, "Becklin's Star");
+  }
+}
+
+TEST_F(ShippedData, FiguresTakeTheBrighterStarOfACloseDouble) {
+  struct Case {
+    const char* constellation;
+    const char* brighter;  // in the figure
+    const char* fainter;   // seconds of arc away, not in it
+  };
+  const Case cases[] = {{"Centaurus", "Rigil Kentaurus", "Toliman"},
+                        {"Canes Venatici", "Cor Caroli", "Alpha1 Canum Venaticorum"}};
+  for (const Case& c : cases) {
+    const ConRecord& r = condata[constellationnamed(c.constellation)];
+    std::set<std::string> figure;
+    for (int i = r.firststar; i <= r.firststar + r.nfigure; ++i) figure.insert(name(i));
+    EXPECT_TRUE(figure.count(c.brighter)) << c.constellation;
+    EXPECT_FALSE(figure.count(c.fainter)) << c.constellation;
+  }
 }
 
 TEST_F(ShippedData, TheMarkedClassesSitOnTheStarsTheNotesName) {

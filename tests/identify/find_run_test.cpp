@@ -24,7 +24,7 @@ constexpr double kDegrees = 0.017453292519943295;
 // Cape Town at 2000-01-01 12:00 UT (JD 2451545.0, a row of the ephemeris
 // fixture), local time = UT, looking south; figures and labels on.
 const std::string kCapeTown =
-    "12 17 0.640000 0.480000 2000 1 1 12 0 0 -33.93 18.42 180 28 0 1 0 0 0.640000 2508 0 0 1 0\n";
+    "12 17 0.640000 0.480000 2000 1 1 12 0 0 -33.93 18.42 180 28 0 1 0 0 0.640000 2507 0 0 1 0\n";
 constexpr double kStartAzimuth = 180, kStartElevation = 28;
 constexpr double kFixtureDay = 2451545.0;
 constexpr int kCapeTownPlace = 1;

@@ -20,7 +20,7 @@ std::string settingsline(const std::string& when_where_view, double ltminusut) {
   std::string year, month, day, hour, minute, lat, lon, az, el;
   in >> year >> month >> day >> hour >> minute >> lat >> lon >> az >> el;
   return "12 17 0.640000 0.480000 " + year + " " + month + " " + day + " " + hour + " " + minute + " 0 " + lat +
-         " " + lon + " " + az + " " + el + " 0 1 0 0 0.640000 2508 0 0 1 " + std::to_string(ltminusut) + "\n";
+         " " + lon + " " + az + " " + el + " 0 1 0 0 0.640000 2507 0 0 1 " + std::to_string(ltminusut) + "\n";
 }
 
 // The map rectangle of those settings in the 800 x 600 mode.

@@ -3,24 +3,24 @@
 // begins, and laid out as one block of consecutive catalogue entries per
 // constellation (line code 0 starts a stroke, 1 joins to the entry before).
 
-// d3 puts two vertices on the faint B components of wide pairs; the figure is
-// meant to join the primaries (kappa Boo A, iota Cnc A).
-const PRIMARY_OF = new Map([
-  [69481, 69483],
-  [43100, 43103],
-]);
+// A figure point on a close pair means the star a user sees there, the
+// brighter one: d3 puts a few vertices on the fainter component (alpha
+// Centauri B for Rigil Kentaurus, alpha1 for alpha2 Canum Venaticorum, the B
+// stars of kappa Bootis and iota Cancri, gamma1 for gamma2 Delphini).
+export const CLOSE_PAIR_ARCSEC = 40;
 
 export const MAX_FIGURE_POINTS = 35;
 
-// Strokes (arrays of HIP) per abbreviation.
-export function buildStrokes(figureLines, byPosition) {
+// Strokes (arrays of HIP) per abbreviation; brightestNear(hip) gives the
+// star a figure point on `hip` is moved to.
+export function buildStrokes(figureLines, byPosition, brightestNear) {
   const strokes = new Map();
   for (const [abbr, polylines] of figureLines) {
     const list = polylines.map((line) =>
       line.map(([lon, lat]) => {
         const hip = byPosition.get(`${lon},${lat}`);
         if (hip === undefined) throw new Error(`${abbr}: no star at ${lon},${lat}`);
-        return PRIMARY_OF.get(hip) ?? hip;
+        return brightestNear(hip);
       }),
     );
     strokes.set(abbr, joinStrokes(list));

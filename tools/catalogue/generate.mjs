@@ -5,10 +5,13 @@ import { writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
-import { buildStrokes, MAX_FIGURE_POINTS } from './figures.mjs';
+import { checkDistinctNames, checkFigurePoints } from './checks.mjs';
+import { buildStrokes, CLOSE_PAIR_ARCSEC, MAX_FIGURE_POINTS } from './figures.mjs';
 import { layOut } from './layout.mjs';
 import { findList, nameStars } from './names.mjs';
-import { constellationAt, distanceText, motionPerCentury, unitVector } from './sky.mjs';
+import {
+  brightestWithin, constellationAt, distanceText, motionPerCentury, unitVector,
+} from './sky.mjs';
 import {
   d3Version, loadBoundaryTable, loadBrightHips, loadConstellations, loadFigureLines,
   loadParallaxes, loadProperMotions, loadStarNames, loadStars,
@@ -51,18 +54,20 @@ const stars = loadStars();
 const constellations = loadConstellations();
 if (constellations.length !== 88) throw new Error(`${constellations.length} constellations`);
 const conIndex = new Map(constellations.map((c, i) => [c.abbr, i]));
-const strokes = buildStrokes(loadFigureLines(), stars.byPosition);
-const blocks = constellations.map((c) => {
-  const s = strokes.get(c.abbr);
-  if (!s) throw new Error(`${c.abbr} has no figure`);
-  return { abbr: c.abbr, strokes: s };
-});
 const star = (hip) => {
   const s = stars.byHip.get(hip);
   if (!s) throw new Error(`no star HIP ${hip}`);
   return s;
 };
 const magOf = (hip) => star(hip).mag;
+const brightest = brightestWithin([...stars.byHip.values()], CLOSE_PAIR_ARCSEC);
+const brightestNear = (hip) => brightest(star(hip)).hip;
+const strokes = buildStrokes(loadFigureLines(), stars.byPosition, brightestNear);
+const blocks = constellations.map((c) => {
+  const s = strokes.get(c.abbr);
+  if (!s) throw new Error(`${c.abbr} has no figure`);
+  return { abbr: c.abbr, strokes: s };
+});
 
 // Brightest first: every figure entry, then the other stars down to the
 // faintest magnitude that still fits completely.
@@ -84,6 +89,8 @@ for (const [abbr, r] of blockRange)
 
 const hips = [...new Set(entries.map((e) => e.hip))];
 const { proper, names } = nameStars(hips, magOf, loadStarNames(), constellations);
+checkDistinctNames(names);
+checkFigurePoints(figureHips, brightestNear);
 const pm = loadProperMotions();
 const plx = loadParallaxes();
 const table = loadBoundaryTable();
@@ -149,8 +156,10 @@ out('kosmini.dat', settingsFile);
 const nameBytes = entries.reduce((n, e) => n + names.get(e.hip).length + 1, 0);
 const figureEnd = Math.max(...[...blockRange.values()].map((r) => r.first + r.length));
 console.log(`d3-celestial ${d3Version}`);
-console.log(`entries ${entries.length} (distinct stars ${hips.length}), figure points ${figurePoints}, ` +
-  `figure stars ${figureHips.size}, others to magnitude ${limitMag}`);
+const figureEntries = [...blockRange.values()].reduce((n, r) => n + r.length, 0);
+console.log(`entries ${entries.length} (distinct stars and names ${hips.length}), figure entries ${figureEntries} ` +
+  `(${figurePoints} before cuts), figure stars ${figureHips.size}, ` +
+  `other stars ${entries.length - figureEntries} to magnitude ${limitMag}`);
 console.log(`name bytes ${nameBytes} (${(nameBytes / entries.length).toFixed(2)} per entry, pool ${26 * entries.length})`);
 console.log(`proper names ${proper.size}, find list ${find.length}, no motion ${withoutMotion}, no distance ${withoutDistance}`);
 console.log(`last figure entry ${figureEnd - 1}; blocks: ` +

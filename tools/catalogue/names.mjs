@@ -17,11 +17,12 @@ function designation(entry, genitiveOf) {
   const genitive = genitiveOf.get(entry?.c);
   if (!genitive) return '';
   const bayer = entry.bayer ?? '';
+  const component = entry.component ? ` ${entry.component}` : '';
   if (bayer) {
     const letter = GREEK[bayer[0]] ?? bayer[0];
-    return `${letter}${bayer.slice(1)} ${genitive}`;
+    return `${letter}${bayer.slice(1)} ${genitive}${component}`;
   }
-  return entry.flam ? `${entry.flam} ${genitive}` : '';
+  return entry.flam ? `${entry.flam} ${genitive}${component}` : '';
 }
 
 function catalogueNumber(hip, entry) {

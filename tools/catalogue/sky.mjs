@@ -62,3 +62,35 @@ export function constellationAt(table, raDeg, decDeg) {
   if (!row) throw new Error(`no constellation at ${raDeg} ${decDeg}`);
   return row.abbr;
 }
+
+// Angle between two directions (RA, Dec in degrees), in arcseconds.
+export function separationArcsec(ra1, dec1, ra2, dec2) {
+  const [x1, y1, z1] = unitVector(ra1, dec1);
+  const [x2, y2, z2] = unitVector(ra2, dec2);
+  const cross = Math.hypot(y1 * z2 - z1 * y2, z1 * x2 - x1 * z2, x1 * y2 - y1 * x2);
+  return (Math.atan2(cross, x1 * x2 + y1 * y2 + z1 * z2) / DEG) * 3600;
+}
+
+// For stars { hip, raDeg, decDeg, mag }: a function giving the brightest star
+// within `arcsec` of a star (the star itself when none is brighter; ties
+// keep the lower HIP). Stars are binned by tenth of a degree of declination.
+export function brightestWithin(stars, arcsec) {
+  const BIN_DEG = 0.1;
+  if (arcsec / 3600 > BIN_DEG) throw new Error(`${arcsec} arcsec is wider than a bin`);
+  const bins = new Map();
+  for (const s of stars) {
+    const k = Math.floor(s.decDeg / BIN_DEG);
+    if (!bins.has(k)) bins.set(k, []);
+    bins.get(k).push(s);
+  }
+  return (star) => {
+    let best = star;
+    const k = Math.floor(star.decDeg / BIN_DEG);
+    for (let b = k - 1; b <= k + 1; b++)
+      for (const s of bins.get(b) ?? []) {
+        if (separationArcsec(star.raDeg, star.decDeg, s.raDeg, s.decDeg) > arcsec) continue;
+        if (s.mag < best.mag || (s.mag === best.mag && s.hip < best.hip)) best = s;
+      }
+    return best;
+  };
+}

@@ -34,7 +34,31 @@ export function loadBrightHips() {
   return readJson('stars.6.json').features.map((f) => f.id);
 }
 
-export const loadStarNames = () => readJson('starnames.json');
+// Where d3-celestial's names are wrong: "Trapezium", the cluster's name, on
+// theta1 Orionis A and "Becklin's Star", an infrared source beside it, on
+// theta1 Orionis C, which then keep their component letters to stay apart;
+// and Flamsteed's 44 Ursae Majoris (HD 94247) given a second time, to HD 84335.
+const STAR_NAME_FIXES = new Map([
+  [26220, { name: '', component: 'A' }],
+  [26221, { name: '', component: 'C' }],
+  [47965, { flam: '' }],
+]);
+
+export function loadStarNames() {
+  const names = readJson('starnames.json');
+  for (const [hip, fix] of STAR_NAME_FIXES) {
+    if (!names[hip]) throw new Error(`no name entry for HIP ${hip}`);
+    Object.assign(names[hip], fix);
+  }
+  return names;
+}
+
+// Where d3-celestial's constellation names are wrong: the Latin name of the
+// Southern Crown and the genitives of it and of the Cross.
+const CONSTELLATION_FIXES = new Map([
+  ['CrA', { name: 'Corona Australis', genitive: 'Coronae Australis' }],
+  ['Cru', { genitive: 'Crucis' }],
+]);
 
 // The 88 constellations: IAU abbreviation, name, genitive, label position.
 // d3 splits Serpens into Caput and Cauda under one abbreviation; the catalogue
@@ -51,6 +75,7 @@ export function loadConstellations() {
       genitive: plainLetters(f.properties.gen),
       raDeg: raOfLongitude(lon),
       decDeg: lat,
+      ...CONSTELLATION_FIXES.get(f.id),
     });
   }
   return [...seen.values()].sort((a, b) => (a.name < b.name ? -1 : a.name > b.name ? 1 : 0));
