@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <thread>
 
-#include "frontend/headless_host.h"
 #include "frontend/png_file.h"
+#include "frontend/poll_time.h"
 #include "frontend/script_player.h"
 #include "pc/pc.h"
 
@@ -20,11 +20,11 @@ AttachedHost::AttachedHost(std::string screenshot_path)
     : screenshot_path_(std::move(screenshot_path)), parent_pid_(static_cast<int>(getppid())) {}
 
 void AttachedHost::poll(pc::Poll why) {
-  const bool waits_for_key = why == pc::Poll::key_test && keyboard_empty();
+  const bool waits_for_key = (why == pc::Poll::key_test || why == pc::Poll::key_read) && keyboard_empty();
   // Headless, machine time moves with this program's polls while it works;
   // while it waits for a key, the parent moves it on as it feeds the script.
   // With a window, the parent follows the wall clock.
-  if (pc::machine().headless && !waits_for_key) advance_headless_time(why);
+  if (pc::machine().headless && !waits_for_key) pc::advance_time_us(headless_poll_us(why));
   if (waits_for_key) {
     if (static_cast<int>(getppid()) != parent_pid_) {
       std::fprintf(stderr, "%s: the parent program has ended\n", pc::options().program_name.c_str());

@@ -10,13 +10,6 @@
 
 namespace frontend {
 
-// Machine time a poll costs in a headless run. Every poll moves the clock on,
-// so a loop that waits for time or for the retrace always ends, and a run
-// repeats exactly.
-inline constexpr uint64_t kHeadlessClockPollUs = 1000;    // clock and key test
-inline constexpr uint64_t kHeadlessRetracePollUs = 50;    // input status register
-void advance_headless_time(pc::Poll why);
-
 class HeadlessHost final : public pc::Host {
  public:
   // Without a script, the run ends as soon as the program waits for input.
@@ -25,7 +18,6 @@ class HeadlessHost final : public pc::Host {
   void shutdown(int status) override;
 
  private:
-  void feed_input();
   ScriptPlayer player_;
   std::string screenshot_path_;
 };

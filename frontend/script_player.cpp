@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "frontend/png_file.h"
-#include "pc/host.h"
+#include "frontend/poll_time.h"
 #include "pc/pc.h"
 
 namespace frontend {
@@ -15,15 +15,37 @@ bool keyboard_empty() {
   return m.key_head == m.key_tail;
 }
 
-ScriptPlayer::Feed ScriptPlayer::feed(uint64_t now_us) {
+// A child_wait is the look of the attached child program at the shared
+// keyboard, when it has looked since the last poll: the parent's host feeds
+// the script to it.
+ScriptPlayer::Look ScriptPlayer::look_of(pc::Poll why) {
+  const pc::MachineBlock& m = pc::machine();
+  switch (why) {
+    case pc::Poll::key_test:
+    case pc::Poll::mouse_poll: return Look::test;
+    case pc::Poll::key_read: return Look::read;
+    case pc::Poll::child_wait:
+      if (!m.child_waits_for_key || m.child_looks == child_looks_seen_) return Look::none;
+      child_looks_seen_ = m.child_looks;
+      return m.child_reads ? Look::read : Look::test;
+    default: return Look::none;
+  }
+}
+
+ScriptPlayer::Feed ScriptPlayer::poll(pc::Poll why, uint64_t now_us) {
+  polled_us_ += headless_poll_us(why);
+  const Look look = look_of(why);
+  if (look == Look::none) return Feed::waiting;
   if (!keyboard_empty()) {
-    held_key_ = true;
+    looked_ = false;
     return Feed::waiting;
   }
-  if (held_key_) {
-    held_key_ = false;
-    return Feed::waiting;
+  if (!looked_) {
+    looked_ = true;
+    first_look_us_ = polled_us_;
   }
+  if (look != Look::read && polled_us_ - first_look_us_ < kReactionUs) return Feed::waiting;
+
   while (next_ < script_.events.size()) {
     const ScriptEvent& e = script_.events[next_];
     switch (e.kind) {
@@ -55,13 +77,10 @@ ScriptPlayer::Feed ScriptPlayer::feed(uint64_t now_us) {
         break;
     }
     ++next_;
+    looked_ = false;  // the next event waits until the program has dealt with this one
     return Feed::delivered;
   }
-  if (!ran_out_) {
-    ran_out_ = true;
-    ran_out_at_us_ = now_us;
-  }
-  return now_us - ran_out_at_us_ < kUsedUpGraceUs ? Feed::waiting : Feed::used_up;
+  return Feed::used_up;
 }
 
 void ScriptPlayer::end_run_used_up() {

@@ -1,7 +1,6 @@
-// Hands a script's events to the machine, one input at a time, whenever the
-// program looks for input and the keyboard buffer is empty. The first look
-// after the buffer held a key only finds it empty: that is a program taking
-// away type-ahead, and it must not swallow the next scripted key.
+// Hands a script's events to the machine the way a person at the keyboard
+// would: each one once the program has finished with the last and waits for
+// the next, so that a program throwing away type-ahead never takes one.
 #pragma once
 
 #include <cstddef>
@@ -9,8 +8,17 @@
 #include <utility>
 
 #include "frontend/script.h"
+#include "pc/host.h"
 
 namespace frontend {
+
+// A key read that finds the buffer empty waits for certain. A key test may
+// also be a program throwing away keys typed ahead, one test before it works
+// on; a program waits for input once it has gone on polling (for keys, the
+// mouse buttons, the clock or the retrace) with the buffer empty for this
+// long, a person's reaction, counted at the cost of each poll in a headless
+// run (work between polls counts nothing, in a window too).
+inline constexpr uint64_t kReactionUs = 50000;
 
 class ScriptPlayer {
  public:
@@ -18,31 +26,33 @@ class ScriptPlayer {
 
   enum class Feed { delivered, waiting, used_up };
 
-  // The program looks for input at machine time `now_us`: when the keyboard
-  // buffer is empty, runs the script up to and including its next input event
-  // (shots on the way are written, waits hold it back until their time).
-  // used_up: nothing is left and the program has gone on looking for input
-  // for kUsedUpGraceUs; the caller ends the run.
-  Feed feed(uint64_t now_us);
+  // The program polls the machine (`why`) at machine time `now_us`; hosts
+  // call this on every poll. Once the program waits for input with the
+  // keyboard buffer empty, runs the script up to and including its next
+  // input event (shots on the way are written, waits hold it back for their
+  // machine time). used_up: nothing is left and the program waits; the
+  // caller ends the run.
+  Feed poll(pc::Poll why, uint64_t now_us);
 
   // Reports the end of the script on standard error and ends the run with
-  // status 3, the way every host does when feed() says used_up.
+  // status 3, the way every host does when poll() says used_up.
   [[noreturn]] static void end_run_used_up();
 
  private:
+  enum class Look : uint8_t { none, test, read };
+  Look look_of(pc::Poll why);
+
   Script script_;
   std::size_t next_ = 0;
   bool waiting_ = false;  // the wait at next_ has started
   uint64_t wait_until_us_ = 0;
-  bool held_key_ = false;  // the buffer held a key at the last look for input
-  bool ran_out_ = false;   // nothing was left at the last look for input
-  uint64_t ran_out_at_us_ = 0;
+  uint64_t polled_us_ = 0;  // the headless cost of every poll so far
+  // Since the program last held a key or the last event went in: whether it
+  // has looked for input and found none, and when it first did (polled_us_).
+  bool looked_ = false;
+  uint64_t first_look_us_ = 0;
+  uint32_t child_looks_seen_ = 0;  // the attached child's count of looks
 };
-
-// How long the program must go on looking for input after the script ran
-// out before the run is ended: a single key test (a program throwing away
-// type-ahead after its last key) is not yet a wait.
-inline constexpr uint64_t kUsedUpGraceUs = 20000;
 
 // Whether the BIOS keyboard buffer holds no key.
 bool keyboard_empty();

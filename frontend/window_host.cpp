@@ -163,7 +163,8 @@ void WindowHost::poll(pc::Poll why) {
   const Clock::time_point now = Clock::now();
   follow_wall_clock(now);
   const pc::MachineBlock& m = pc::machine();
-  const bool input_poll = why == pc::Poll::key_test || why == pc::Poll::mouse_poll;
+  const bool input_poll =
+      why == pc::Poll::key_test || why == pc::Poll::key_read || why == pc::Poll::mouse_poll;
   const bool waits_for_input = (input_poll && keyboard_empty()) ||
                                (why == pc::Poll::child_wait && m.child_waits_for_key);
 
@@ -178,8 +179,7 @@ void WindowHost::poll(pc::Poll why) {
     last_pump_ = now;
     pump_events();
   }
-  if (player_ && waits_for_input &&
-      player_->feed(pc::machine().time_us) == ScriptPlayer::Feed::used_up)
+  if (player_ && player_->poll(why, pc::machine().time_us) == ScriptPlayer::Feed::used_up)
     ScriptPlayer::end_run_used_up();
   if (now - last_present_ >= kFrameInterval) {
     last_present_ = now;

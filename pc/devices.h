@@ -1,9 +1,15 @@
 // Entry points between the pc layer's own devices; programs never include it.
 #pragma once
 
+#include "pc/host.h"
 #include "pc/pc.h"
 
 namespace pc {
+
+// The program looks for input (`why` is key_test, key_read or mouse_poll):
+// the host may hand it over now, and the mouse routine and a close request
+// run here, between two of the program's statements.
+void look_for_input(Poll why);
 
 namespace bios {
 void video_interrupt(Registers& regs);

@@ -10,8 +10,9 @@
 namespace pc {
 
 // Why the program is polling the machine. Input is handed over only on
-// key_test and mouse_poll, so the mouse routine never runs inside a drawing.
-enum class Poll : uint8_t { clock, key_test, mouse_poll, retrace, child_wait };
+// key_test, key_read and mouse_poll, so the mouse routine never runs inside a
+// drawing. key_read: a key read that found the buffer empty and waits.
+enum class Poll : uint8_t { clock, key_test, key_read, mouse_poll, retrace, child_wait };
 
 class Host {
  public:

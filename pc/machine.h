@@ -69,7 +69,10 @@ struct MachineBlock {
   // run-time
   uint64_t time_us = 0;         // machine time since power-on
   uint32_t mode_generation = 0;  // bumped on every mode set, so hosts can resize
-  bool child_waits_for_key = false;  // a child polls the keyboard and finds it empty
+  // An attached child's looks for input, for the parent's host that feeds it.
+  bool child_waits_for_key = false;  // its last look found the keyboard buffer empty
+  bool child_reads = false;          // and was a key read, which waits for certain
+  uint32_t child_looks = 0;          // looks that found the buffer empty, counted on
 };
 
 namespace detail {

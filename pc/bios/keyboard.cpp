@@ -1,5 +1,6 @@
 // INT 16h: the BIOS keyboard buffer of 16-bit key words (low byte the
-// character code, high byte the scan code), key test and key read.
+// character code, high byte the scan code), key test and key read, and the
+// look for input that they share with the mouse driver.
 #include "pc/devices.h"
 #include "pc/host.h"
 
@@ -8,16 +9,21 @@ namespace {
 
 bool key_waiting(const MachineBlock& m) { return m.key_head != m.key_tail; }
 
-// The program looks for a key: the host may hand over input now, and the
-// mouse routine and a close request run here, between two of its statements.
-void look_for_key(MachineBlock& m) {
-  if (Host* h = host()) h->poll(Poll::key_test);
-  deliver_pending_events();
-  // The parent's host feeds a waiting child: tell it whether the child waits.
-  if (runtime::attached()) m.child_waits_for_key = !key_waiting(m);
-}
-
 }  // namespace
+
+void look_for_input(Poll why) {
+  if (Host* h = host()) h->poll(why);
+  deliver_pending_events();
+  // The parent's host feeds a waiting child: tell it how the child looks.
+  MachineBlock& m = machine();
+  if (runtime::attached()) {
+    m.child_waits_for_key = !key_waiting(m);
+    if (m.child_waits_for_key) {
+      m.child_reads = why == Poll::key_read;
+      ++m.child_looks;
+    }
+  }
+}
 
 bool push_key(uint16_t key_word) {
   MachineBlock& m = machine();
@@ -35,7 +41,7 @@ void keyboard_interrupt(Registers& regs) {
   switch (regs.ah()) {
     case 0x00:  // read: wait for a key and take it
       for (;;) {
-        look_for_key(m);
+        look_for_input(key_waiting(m) ? Poll::key_test : Poll::key_read);
         if (key_waiting(m)) break;
         if (!host()) {  // nothing could ever type: no key
           regs.ax = 0;
@@ -46,7 +52,7 @@ void keyboard_interrupt(Registers& regs) {
       m.key_head = static_cast<uint8_t>((m.key_head + 1) % kKeyBufferWords);
       break;
     case 0x01:  // test: the waiting key without taking it; ZF when none
-      look_for_key(m);
+      look_for_input(Poll::key_test);
       regs.zf = !key_waiting(m);
       if (!regs.zf) regs.ax = m.keys[m.key_head];
       break;

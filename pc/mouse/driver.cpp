@@ -111,8 +111,7 @@ void driver_interrupt(Registers& regs) {
       break;
     case 6: {
       // The program polls the buttons: input may be handed over here.
-      if (Host* h = host()) h->poll(Poll::mouse_poll);
-      deliver_pending_events();
+      look_for_input(Poll::mouse_poll);
       const int b = regs.bx == 1 ? 1 : 0;
       regs.ax = s.buttons_down;
       regs.bx = s.releases[b];

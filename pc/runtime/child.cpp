@@ -65,6 +65,7 @@ int spawn(const char* name, const char* const* argv) {
 
   runtime::flush_console();  // our text comes before the child's
   machine().child_waits_for_key = false;  // left over from an earlier child
+  machine().child_reads = false;
   pid_t pid;
   if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, vector.data(), environ) != 0) return -1;
   for (;;) {

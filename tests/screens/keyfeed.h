@@ -35,7 +35,7 @@ class KeyFeed : public pc::Host {
 
   void poll(pc::Poll why) override {
     pc::advance_time_us(why == pc::Poll::retrace ? 50 : 1000);
-    if (why != pc::Poll::key_test || !empty() || pc::machine().time_us < holduntil_us) return;
+    if ((why != pc::Poll::key_test && why != pc::Poll::key_read) || !empty() || pc::machine().time_us < holduntil_us) return;
     if (!foundempty_) {
       foundempty_ = true;
       return;

@@ -1,0 +1,30 @@
+// Machine time a poll of the machine costs in a headless run. Every poll
+// moves the clock on, so a loop that waits for time or for the retrace
+// always ends and a run repeats exactly; the script player measures how long
+// a program has waited by the same costs in every host.
+#pragma once
+
+#include <cstdint>
+
+#include "pc/host.h"
+
+namespace frontend {
+
+inline constexpr uint64_t kHeadlessClockPollUs = 1000;  // clock, key test and read, mouse buttons
+inline constexpr uint64_t kHeadlessRetracePollUs = 50;  // input status register
+
+// A parent's child_wait costs a clock poll while its attached child looks
+// for a key (the child's own time stands still then) and nothing otherwise.
+inline uint64_t headless_poll_us(pc::Poll why) {
+  switch (why) {
+    case pc::Poll::clock:
+    case pc::Poll::key_test:
+    case pc::Poll::key_read:
+    case pc::Poll::mouse_poll: return kHeadlessClockPollUs;
+    case pc::Poll::retrace: return kHeadlessRetracePollUs;
+    case pc::Poll::child_wait: return pc::machine().child_waits_for_key ? kHeadlessClockPollUs : 0;
+  }
+  return 0;
+}
+
+}  // namespace frontend
