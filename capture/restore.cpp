@@ -1,6 +1,7 @@
 // Operation 2: a capture file back onto the screen, plane by plane, in the
 // mode it was saved in; a key press brings back the mode found before.
 #include <algorithm>
+#include <span>
 #include <cstdio>
 #include <cstring>
 
@@ -38,9 +39,10 @@ void putplane(const uint8_t* buffer, long width, long height, long left, long to
   const long firsty = std::max(top, 0L);
   const long lasty = std::min(top + height - 1, static_cast<long>(screenrowsformode(mode) - 1));
   for (long y = firsty; y <= lasty; ++y) {
+    if (firstx > lastx) break;
     const uint8_t* row = buffer + (y - top) * width;
-    for (long x = firstx; x <= lastx; ++x)
-      pc::vram_write(static_cast<uint16_t>(y * rowbytes + x), row[x - left]);
+    pc::vram_write_span(static_cast<uint16_t>(y * rowbytes + firstx),
+                        std::span(row + (firstx - left), static_cast<std::size_t>(lastx - firstx + 1)));
   }
 }
 

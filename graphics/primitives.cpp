@@ -22,8 +22,8 @@ void clearscreen(int mode) {
   gcset(kGcEnableSetReset, 0x0F);
   gcset(kGcFunction, 0);
   gcset(kGcBitMask, 0xFF);
-  // Set/reset supplies colour 0 to all four planes: one write per byte.
-  for (int offset = 0; offset < count; ++offset) latchwrite(static_cast<uint16_t>(offset), 0);
+  // Set/reset supplies colour 0 to all four planes: one string store.
+  pc::vram_fill(0, 0, static_cast<std::size_t>(count));
   gcset(kGcSetReset, 0);
   gcset(kGcEnableSetReset, 0);
   gcset(kGcBitMask, 0xFF);

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "pc/machine.h"
 
@@ -16,29 +18,6 @@ inline constexpr uint16_t kPortGcData = 0x3CF;
 inline constexpr uint16_t kPortInputStatus1 = 0x3DA;
 
 uint8_t inb(uint16_t port);
-
-// Port output, inline because every drawing routine programs the controller
-// between its memory accesses. Ports without a device ignore the write.
-inline void outb(uint16_t port, uint8_t value) {
-  MachineBlock& m = machine();
-  switch (port) {
-    case kPortGcIndex: m.gc.index = value; break;
-    case kPortGcData:
-      if (m.gc.index < m.gc.reg.size()) m.gc.reg[m.gc.index] = value;
-      break;
-    case kPortSequencerIndex: m.seq.index = value; break;
-    case kPortSequencerData:
-      if (m.seq.index < m.seq.reg.size()) m.seq.reg[m.seq.index] = value;
-      break;
-    default: break;
-  }
-}
-
-// Word output: low byte to the port, high byte to the port + 1 (index/value pair).
-inline void outw(uint16_t port, uint16_t value) {
-  outb(port, static_cast<uint8_t>(value));
-  outb(static_cast<uint16_t>(port + 1), static_cast<uint8_t>(value >> 8));
-}
 
 // Vertical retrace in machine time: 70 Hz refresh, retrace at the start of a frame.
 inline constexpr uint64_t kFrameUs = 14286;
@@ -74,7 +53,54 @@ inline uint8_t rotate_right(uint8_t value, unsigned count) {
   count &= 7;
   return count ? static_cast<uint8_t>((value >> count) | (value << (8 - count))) : value;
 }
+
+// The registers' write path in the form of GraphicsController::DecodedWrite.
+// Replace with no rotation in write modes 0 and 2 (every drawing routine's
+// states) becomes masks; the rest keeps the whole controller.
+inline GraphicsController::DecodedWrite decode_write(const std::array<uint8_t, 9>& r) {
+  GraphicsController::DecodedWrite w;
+  const uint32_t mask = r[8] * kEveryPlane;
+  const uint8_t mode = r[5] & 3;
+  w.general = (r[3] & 0x1F) != 0 || mode == 1 || mode == 3;
+  w.from_latch = ~mask;
+  if (mode == 2) {
+    w.from_colour = mask;
+    w.from_data = 0;
+  } else {
+    const uint32_t enable = expand_nibble(r[1]);
+    w.fixed = expand_nibble(r[0]) & enable & mask;
+    w.from_data = ~enable & mask;
+  }
+  return w;
+}
 }  // namespace detail
+
+
+// Port output, inline because every drawing routine programs the controller
+// between its memory accesses. Ports without a device ignore the write.
+inline void outb(uint16_t port, uint8_t value) {
+  MachineBlock& m = machine();
+  switch (port) {
+    case kPortGcIndex: m.gc.index = value; break;
+    case kPortGcData:
+      if (m.gc.index < m.gc.reg.size()) {
+        m.gc.reg[m.gc.index] = value;
+        m.gc.write = detail::decode_write(m.gc.reg);
+      }
+      break;
+    case kPortSequencerIndex: m.seq.index = value; break;
+    case kPortSequencerData:
+      if (m.seq.index < m.seq.reg.size()) m.seq.reg[m.seq.index] = value;
+      break;
+    default: break;
+  }
+}
+
+// Word output: low byte to the port, high byte to the port + 1 (index/value pair).
+inline void outw(uint16_t port, uint16_t value) {
+  outb(port, static_cast<uint8_t>(value));
+  outb(static_cast<uint16_t>(port + 1), static_cast<uint8_t>(value >> 8));
+}
 
 // A CPU read of A000h:offset. Loads the four latches; read mode 0 returns the
 // plane chosen by Read Map Select, read mode 1 the colour-compare result.
@@ -92,40 +118,71 @@ inline uint8_t vram_read(uint16_t offset) {
   return static_cast<uint8_t>(~differ);
 }
 
-// A CPU write of A000h:offset through the write mode, function and masks.
-// Every register is read into a local first: the plane stores are byte
-// stores, which the compiler must otherwise assume to change the registers.
-inline void vram_write(uint16_t offset, uint8_t data) {
-  MachineBlock& m = machine();
+namespace detail {
+// The four plane bytes (plane p in byte p) that a CPU write of `data` stores
+// through the write mode, function and bit mask with these latches, worked
+// out through the whole controller. Every register is read into a local
+// first: the plane stores are byte stores, which the compiler must otherwise
+// assume to change the registers.
+inline uint32_t through_controller(const MachineBlock& m, uint8_t data) {
   const auto r = m.gc.reg;
   const uint32_t latch = m.latch;
-  const uint8_t map_mask = m.seq.reg[2];
   const uint8_t function = (r[3] >> 3) & 3;
-  uint32_t mask = r[8] * detail::kEveryPlane;
+  uint32_t mask = r[8] * kEveryPlane;
   uint32_t value;
   switch (r[5] & 3) {
     case 1:
-      value = latch;
-      break;
+      return latch;  // the bit mask does not apply to latch copies
     case 2:
-      value = detail::apply_function(detail::expand_nibble(data), latch, function);
+      value = apply_function(expand_nibble(data), latch, function);
       break;
     case 3:  // VGA: rotated data ANDed with the bit mask selects set/reset
-      mask &= detail::rotate_right(data, r[3]) * detail::kEveryPlane;
-      value = detail::apply_function(detail::expand_nibble(r[0]), latch, function);
+      mask &= rotate_right(data, r[3]) * kEveryPlane;
+      value = apply_function(expand_nibble(r[0]), latch, function);
       break;
     default: {
-      const uint32_t enable = detail::expand_nibble(r[1]);
-      const uint32_t rotated = detail::rotate_right(data, r[3]) * detail::kEveryPlane;
-      value = (detail::expand_nibble(r[0]) & enable) | (rotated & ~enable);
-      value = detail::apply_function(value, latch, function);
+      const uint32_t enable = expand_nibble(r[1]);
+      const uint32_t rotated = rotate_right(data, r[3]) * kEveryPlane;
+      value = (expand_nibble(r[0]) & enable) | (rotated & ~enable);
+      value = apply_function(value, latch, function);
       break;
     }
   }
-  value = (value & mask) | (latch & ~mask);
-  for (int p = 0; p < 4; ++p)
-    if ((map_mask >> p) & 1) m.planes[p][offset] = static_cast<uint8_t>(value >> (8 * p));
+  return (value & mask) | (latch & ~mask);
 }
+
+inline void store_planes(MachineBlock& m, uint16_t offset, uint32_t planes, uint8_t map_mask) {
+  if (map_mask == 0x0F) {  // the common case, without a test per plane
+    for (int p = 0; p < 4; ++p) m.planes[p][offset] = static_cast<uint8_t>(planes >> (8 * p));
+    return;
+  }
+  for (int p = 0; p < 4; ++p)
+    if ((map_mask >> p) & 1) m.planes[p][offset] = static_cast<uint8_t>(planes >> (8 * p));
+}
+
+// The same four plane bytes through the decoded write path where it applies.
+inline uint32_t planes_for_write(const MachineBlock& m, uint8_t data) {
+  const GraphicsController::DecodedWrite w = m.gc.write;
+  if (w.general) return through_controller(m, data);
+  return w.fixed | (expand_nibble(data) & w.from_colour) | (data * kEveryPlane & w.from_data) |
+         (m.latch & w.from_latch);
+}
+}  // namespace detail
+
+// A CPU write of A000h:offset through the write mode, function and masks.
+inline void vram_write(uint16_t offset, uint8_t data) {
+  MachineBlock& m = machine();
+  const uint8_t map_mask = m.seq.reg[2];
+  detail::store_planes(m, offset, detail::planes_for_write(m, data), map_mask);
+}
+
+// String stores into A000h: the same as one vram_write per byte at offset,
+// offset + 1, ... (wrapping within the 64 KiB window), done a plane at a
+// time. A string store reads nothing, so the latches hold throughout.
+// `count` writes of one byte (a fill):
+void vram_fill(uint16_t offset, uint8_t data, std::size_t count);
+// and one write per byte of `data` (a copy from memory):
+void vram_write_span(uint16_t offset, std::span<const uint8_t> data);
 
 // The colour text screen at B800h (32 KiB, wraps).
 inline uint8_t text_read(uint16_t offset) { return machine().text[offset & (kTextBytes - 1)]; }

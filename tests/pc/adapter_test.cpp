@@ -1,5 +1,10 @@
 // The adapter's graphics controller, sequencer, latches and retrace bit, as
 // the programs reach them through ports and A000h.
+#include <memory>
+#include <random>
+#include <span>
+#include <vector>
+
 #include "machine_fixture.h"
 
 namespace {
@@ -122,6 +127,77 @@ TEST_F(Adapter, SetResetReplacesDataOfEnabledPlanesUnderTheBitMask) {
   pc::vram_read(40);
   pc::vram_write(40, 0x3C);
   EXPECT_EQ(planes_at(40), (std::array<uint8_t, 4>{0xF0, 0x0F, 0x3F, 0xF0}));
+}
+
+// Register states for the differential tests: every register random, but
+// with the drawing routines' own values (replace, no rotation, write modes
+// 0 and 2, full masks) often enough that the decoded path is taken.
+struct RandomState {
+  std::mt19937 random{1234};
+  uint8_t byte() { return static_cast<uint8_t>(random()); }
+  uint8_t pick(std::initializer_list<uint8_t> usual) {
+    if (random() % 3 == 0) return byte();
+    return usual.begin()[random() % usual.size()];
+  }
+  static void set_gc(uint8_t index, uint8_t value) {
+    pc::outw(pc::kPortGcIndex, static_cast<uint16_t>(index | (value << 8)));
+  }
+  void program_registers() {
+    set_gc(0, byte());
+    set_gc(1, pick({0x00, 0x0F, 0x05}));
+    set_gc(2, byte());
+    set_gc(3, pick({0x00, 0x00, 0x08, 0x10, 0x18, 0x03}));
+    set_gc(4, byte());
+    set_gc(5, pick({0x00, 0x02, 0x02, 0x01, 0x03, 0x08}));
+    set_gc(7, byte());
+    set_gc(8, pick({0xFF, 0x80, 0x3C}));
+    pc::outw(pc::kPortSequencerIndex, static_cast<uint16_t>(2 | (pick({0x0F, 0x0F, 0x01, 0x0A}) << 8)));
+    machine().latch = static_cast<uint32_t>(random());
+  }
+};
+
+TEST_F(Adapter, DecodedWritePathMatchesTheWholeControllerInEveryRegisterState) {
+  RandomState state;
+  int decoded = 0;
+  for (int round = 0; round < 2000; ++round) {
+    state.program_registers();
+    decoded += !machine().gc.write.general;
+    for (unsigned data = 0; data < 256; ++data)
+      ASSERT_EQ(pc::detail::planes_for_write(machine(), static_cast<uint8_t>(data)),
+                pc::detail::through_controller(machine(), static_cast<uint8_t>(data)))
+          << "round " << round << " data " << data;
+  }
+  EXPECT_GT(decoded, 200);  // the comparison covered the decoded path, not only the fallback
+}
+
+TEST_F(Adapter, StringStoresMatchOneWritePerByteAcrossTheWindowEnd) {
+  RandomState state;
+  std::vector<uint8_t> data(1200);
+  for (int round = 0; round < 300; ++round) {
+    for (auto& plane : machine().planes)
+      for (auto& byte : plane) byte = state.byte();
+    state.program_registers();
+    const bool fill = round % 2 == 0;
+    // Offsets near the end of the window make every other store wrap to 0.
+    const auto offset = static_cast<uint16_t>(round % 4 < 2 ? state.random() : 65536 - state.random() % 600);
+    const std::size_t count = state.random() % data.size();
+    for (auto& byte : data) byte = state.byte();
+
+    const auto expected = std::make_unique<pc::MachineBlock>(machine());
+    pc::MachineBlock& m = machine();
+    std::swap(m, *expected);
+    for (std::size_t i = 0; i < count; ++i)
+      pc::vram_write(static_cast<uint16_t>(offset + i), fill ? data[0] : data[i]);
+    std::swap(m, *expected);
+    if (fill) {
+      pc::vram_fill(offset, data[0], count);
+    } else {
+      pc::vram_write_span(offset, std::span(data).first(count));
+    }
+    ASSERT_EQ(m.planes, expected->planes) << "round " << round << (fill ? " fill" : " span") << " offset "
+                                          << offset << " count " << count;
+    ASSERT_EQ(m.latch, expected->latch);
+  }
 }
 
 TEST_F(Adapter, UnknownRegistersAndPortsAreIgnored) {
