@@ -1,8 +1,15 @@
-// Planes to RGB, eight pixels per byte step: each plane byte spreads into one
-// bit of eight 4-bit colours at once, and each pair of colours becomes two
-// RGB pixels through one 256-entry table.
+// Planes to RGB. The table path works eight pixels per byte step: each plane
+// byte spreads into one bit of eight 4-bit colours at once, and each pair of
+// colours becomes two RGB pixels through one 256-entry table. Where the
+// processor has AVX2, 32 pixels go at a time: plane bits become colour bytes
+// by compares, and colour bytes become RGB through byte shuffles.
 #include <algorithm>
 #include <cstring>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define KOSMIRAN_WIDE_FRAME 1
+#endif
 
 #include "frontend/frame.h"
 
@@ -33,26 +40,89 @@ const Tables& tables() {
   return t;
 }
 
-}  // namespace
+using Planes = std::array<std::array<uint8_t, pc::kPlaneBytes>, 4>;
 
-void planar_to_rgb(const std::array<std::array<uint8_t, pc::kPlaneBytes>, 4>& planes,
-                   int width_px, int height_px, std::span<uint32_t> out) {
+void by_tables(const Planes& planes, std::size_t first, std::size_t bytes, uint32_t* dst) {
   const Tables& t = tables();
-  // Never past the planes or the frame, whatever the caller asks for.
-  const std::size_t bytes = std::min({static_cast<std::size_t>(width_px / 8) * static_cast<std::size_t>(height_px),
-                                      static_cast<std::size_t>(pc::kPlaneBytes), out.size() / 8});
   const uint8_t* p0 = planes[0].data();
   const uint8_t* p1 = planes[1].data();
   const uint8_t* p2 = planes[2].data();
   const uint8_t* p3 = planes[3].data();
-  uint32_t* dst = out.data();
-  for (std::size_t i = 0; i < bytes; ++i, dst += 8) {
+  for (std::size_t i = first; i < bytes; ++i, dst += 8) {
     const uint32_t colours = t.spread[p0[i]] | t.spread[p1[i]] << 1 | t.spread[p2[i]] << 2 |
                              t.spread[p3[i]] << 3;
     const uint64_t quad[4] = {t.pair[colours & 0xFF], t.pair[(colours >> 8) & 0xFF],
                               t.pair[(colours >> 16) & 0xFF], t.pair[colours >> 24]};
     std::memcpy(dst, quad, sizeof quad);
   }
+}
+
+#ifdef KOSMIRAN_WIDE_FRAME
+// One palette channel as a byte-shuffle table, repeated in both 128-bit lanes.
+__attribute__((target("avx2"))) __m256i channel(int shift) {
+  alignas(32) uint8_t bytes[32];
+  for (int i = 0; i < 32; ++i) bytes[i] = static_cast<uint8_t>(kEgaPalette[i & 15] >> shift);
+  return _mm256_load_si256(reinterpret_cast<const __m256i*>(bytes));
+}
+
+// Four bytes of each plane (32 pixels) per step; returns how many bytes it did.
+__attribute__((target("avx2"))) std::size_t by_shuffles(const Planes& planes, std::size_t bytes, uint32_t* dst) {
+  // Within each 128-bit lane: byte k of the four repeated to eight lanes
+  // (bytes 0, 1 in the low lane, 2, 3 in the high), tested bit by bit.
+  const __m256i repeat = _mm256_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1,  //
+                                          2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3);
+  const __m256i bits = _mm256_set1_epi64x(0x0102040810204080);
+  const __m256i blue = channel(0), green = channel(8), red = channel(16);
+  const __m256i zero = _mm256_setzero_si256();
+  const std::size_t steps = bytes / 4;
+  for (std::size_t s = 0; s < steps; ++s, dst += 32) {
+    __m256i colours = zero;
+    for (int p = 0; p < 4; ++p) {
+      uint32_t four;
+      std::memcpy(&four, planes[p].data() + 4 * s, 4);
+      const __m256i spread = _mm256_shuffle_epi8(_mm256_set1_epi32(static_cast<int>(four)), repeat);
+      const __m256i lit = _mm256_cmpeq_epi8(_mm256_and_si256(spread, bits), bits);
+      colours = _mm256_or_si256(colours, _mm256_and_si256(lit, _mm256_set1_epi8(static_cast<char>(1 << p))));
+    }
+    // Pixels 0..15 in the low lane, 16..31 in the high: B, G, R, 0 per pixel.
+    const __m256i b = _mm256_shuffle_epi8(blue, colours), g = _mm256_shuffle_epi8(green, colours),
+                  r = _mm256_shuffle_epi8(red, colours);
+    const __m256i bg_low = _mm256_unpacklo_epi8(b, g), bg_high = _mm256_unpackhi_epi8(b, g);
+    const __m256i r_low = _mm256_unpacklo_epi8(r, zero), r_high = _mm256_unpackhi_epi8(r, zero);
+    const __m256i q0 = _mm256_unpacklo_epi16(bg_low, r_low);    // pixels 0..3 | 16..19
+    const __m256i q1 = _mm256_unpackhi_epi16(bg_low, r_low);    // 4..7 | 20..23
+    const __m256i q2 = _mm256_unpacklo_epi16(bg_high, r_high);  // 8..11 | 24..27
+    const __m256i q3 = _mm256_unpackhi_epi16(bg_high, r_high);  // 12..15 | 28..31
+    auto* out = reinterpret_cast<__m256i*>(dst);
+    _mm256_storeu_si256(out + 0, _mm256_permute2x128_si256(q0, q1, 0x20));
+    _mm256_storeu_si256(out + 1, _mm256_permute2x128_si256(q2, q3, 0x20));
+    _mm256_storeu_si256(out + 2, _mm256_permute2x128_si256(q0, q1, 0x31));
+    _mm256_storeu_si256(out + 3, _mm256_permute2x128_si256(q2, q3, 0x31));
+  }
+  return steps * 4;
+}
+#endif
+
+// Never past the planes or the frame, whatever the caller asks for.
+std::size_t bytes_to_convert(int width_px, int height_px, std::span<uint32_t> out) {
+  return std::min({static_cast<std::size_t>(std::max(width_px, 0) / 8) * static_cast<std::size_t>(std::max(height_px, 0)),
+                   static_cast<std::size_t>(pc::kPlaneBytes), out.size() / 8});
+}
+
+}  // namespace
+
+void planar_to_rgb(const Planes& planes, int width_px, int height_px, std::span<uint32_t> out) {
+  const std::size_t bytes = bytes_to_convert(width_px, height_px, out);
+  std::size_t done = 0;
+#ifdef KOSMIRAN_WIDE_FRAME
+  static const bool wide = __builtin_cpu_supports("avx2");
+  if (wide) done = by_shuffles(planes, bytes, out.data());
+#endif
+  by_tables(planes, done, bytes, out.data() + 8 * done);
+}
+
+void planar_to_rgb_by_tables(const Planes& planes, int width_px, int height_px, std::span<uint32_t> out) {
+  by_tables(planes, 0, bytes_to_convert(width_px, height_px, out), out.data());
 }
 
 }  // namespace frontend

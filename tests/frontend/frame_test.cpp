@@ -2,6 +2,10 @@
 // text cells from the BIOS font, and the size of each mode's picture.
 #include <gtest/gtest.h>
 
+#include <random>
+#include <span>
+#include <vector>
+
 #include "frontend/frame.h"
 #include "pc/adapter.h"
 #include "pc/bios/font.h"
@@ -51,6 +55,30 @@ TEST(Frame, EightHundredPixelModesReachTheLastPixel) {
   EXPECT_EQ(at(frame, 798, 599), kEgaPalette[0]);
   EXPECT_EQ(at(frame, 0, 0), kEgaPalette[1]);
   EXPECT_EQ(at(frame, 1, 0), kEgaPalette[0]);
+}
+
+TEST(Frame, FastConversionGivesTheTablesPictureOnRandomScreens) {
+  struct Screen {
+    int width_px, height_px;
+    unsigned seed;
+  };
+  // Both screen sizes, a frame shorter than the planes, and a byte count that
+  // is no multiple of the fast path's step, so its tail shows too.
+  const Screen screens[] = {{800, 600, 1}, {640, 480, 2}, {640, 350, 3}, {8, 13, 4}, {800, 600, 5}};
+  std::vector<uint32_t> fast, reference;
+  pc::MachineBlock& m = pc::machine();
+  for (const Screen& s : screens) {
+    std::mt19937 random(s.seed);
+    for (auto& plane : m.planes)
+      for (auto& byte : plane) byte = static_cast<uint8_t>(random());
+    const auto size = static_cast<std::size_t>(s.width_px) * static_cast<std::size_t>(s.height_px);
+    fast.assign(size + 8, 0xDEADBEEF);  // the word past the frame stays untouched
+    reference = fast;
+    frontend::planar_to_rgb(m.planes, s.width_px, s.height_px, std::span(fast).first(size));
+    frontend::planar_to_rgb_by_tables(m.planes, s.width_px, s.height_px, std::span(reference).first(size));
+    EXPECT_EQ(fast, reference) << s.width_px << " x " << s.height_px;
+    EXPECT_EQ(fast[size], 0xDEADBEEFu);
+  }
 }
 
 TEST(Frame, EachModeShowsAPictureOfItsSize) {
