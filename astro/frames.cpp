@@ -74,13 +74,15 @@ void SKYMATRICES() {
   else
     polynomialprecession(g.tcent, p);
 
-  const double h = g.lsthours * kHoursToRadians;
-  const double phi = g.latitude * kDegToRadians;
-  const double ch = std::cos(h), sh = std::sin(h), cp = std::cos(phi), sp = std::sin(phi);
+  skymatrices(p, g.lsthours * kHoursToRadians, g.latitude * kDegToRadians, g.azimuth * kDegToRadians,
+              g.elevation * kDegToRadians);
+}
+
+void skymatrices(const double p[9], double lst, double latitude, double azimuth, double elevation) {
+  const double ch = std::cos(lst), sh = std::sin(lst), cp = std::cos(latitude), sp = std::sin(latitude);
   const double horizon[9] = {-sh, ch, 0, -ch * sp, -sh * sp, cp, ch * cp, sh * cp, sp};
 
-  const double A = g.azimuth * kDegToRadians, e = g.elevation * kDegToRadians;
-  const double cA = std::cos(A), sA = std::sin(A), ce = std::cos(e), se = std::sin(e);
+  const double cA = std::cos(azimuth), sA = std::sin(azimuth), ce = std::cos(elevation), se = std::sin(elevation);
   const double view[9] = {cA, -sA, 0, sA * se, cA * se, -ce, sA * ce, cA * ce, se};
 
   for (int i = 0; i < 9; i++) precmat[i] = p[i];

@@ -15,6 +15,9 @@ double OBLIQUITY(double T);
 double PRECESSION();
 // The four matrices from `tcent`, `lsthours`, `latitude`, `azimuth`, `elevation`.
 void SKYMATRICES();
+// The four matrices from a matrix p (J2000 -> equator of date), the local
+// sidereal time, the latitude and the direction of view (all radians).
+void skymatrices(const double p[9], double lst, double latitude, double azimuth, double elevation);
 
 // Obliquity of date, radians, short polynomial (the information box's).
 double shortobliquity(double T);

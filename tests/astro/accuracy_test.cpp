@@ -13,6 +13,7 @@
 #include "astro/moon.h"
 #include "astro/planets.h"
 #include "control/state.h"
+#include "tests/astro/fixture.h"
 #include "tests/astro/tables.h"
 
 namespace {
@@ -29,10 +30,6 @@ struct Reference {
   double distance_au;
   double azel[kPlaces][2];
 };
-struct Place {
-  double latitude, longitude;
-};
-
 enum Era { past, modern, future };
 const char* const kEraName[] = {"-3000..1799", "1800..2200", "2201..5000"};
 
@@ -42,25 +39,14 @@ Era eraof(double jd) {
 }
 
 void readfixture(std::vector<Reference>& rows, std::vector<Place>& places) {
-  FILE* f = std::fopen(KOSMIRAN_EPHEMERIS, "r");
-  ASSERT_NE(f, nullptr) << KOSMIRAN_EPHEMERIS;
-  char line[512];
-  while (std::fgets(line, sizeof line, f)) {
-    if (line[0] == '#') {
-      const char* at = std::strstr(line, "latitude");
-      Place p;
-      if (std::strncmp(line, "# place", 7) == 0 && at && std::sscanf(at, "latitude %lf longitude %lf", &p.latitude, &p.longitude) == 2)
-        places.push_back(p);
-      continue;
-    }
+  readephemeris(KOSMIRAN_EPHEMERIS, places, [&](const char* line) {
     Reference r;
     const int n = std::sscanf(line, "%lf %d %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf", &r.jd, &r.body, &r.dir[0], &r.dir[1],
                               &r.dir[2], &r.distance_au, &r.azel[0][0], &r.azel[0][1], &r.azel[1][0], &r.azel[1][1],
                               &r.azel[2][0], &r.azel[2][1]);
     ASSERT_EQ(n, 12) << line;
     rows.push_back(r);
-  }
-  std::fclose(f);
+  });
 }
 
 // The program's time values for a Julian date (UT) at a place, as a redraw
@@ -75,13 +61,6 @@ void settime(double jd, const Place& place) {
   g.elevation = 45;
   picturetime();
   SKYMATRICES();
-}
-
-double angle_deg(const double a[3], const double b[3]) {
-  const double cross[3] = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
-  return std::atan2(std::sqrt(cross[0] * cross[0] + cross[1] * cross[1] + cross[2] * cross[2]),
-                    a[0] * b[0] + a[1] * b[1] + a[2] * b[2]) *
-         kDegrees;
 }
 
 // Largest errors of one body in one era: geocentric direction (deg),

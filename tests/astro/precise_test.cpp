@@ -1,0 +1,270 @@
+// The precise model: Delta T, refraction and the ranges of its theories, and
+// the apparent places of the Sun, Moon and planets against an independent
+// ephemeris (the committed fixture ephemeris-precise.txt made by
+// tools/ephemeris), per body and era.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "astro/calendar.h"
+#include "astro/deltat.h"
+#include "astro/frames.h"
+#include "astro/planets.h"
+#include "astro/precise.h"
+#include "astro/refraction.h"
+#include "control/state.h"
+#include "data/arrays.h"
+#include "tests/astro/fixture.h"
+#include "tests/astro/tables.h"
+
+namespace {
+
+constexpr double kDegrees = 180 / M_PI;
+constexpr double kArcmin = 60;  // arcminutes per degree
+constexpr int kMoon = 9, kPluto = 8;
+
+// The time values of a Julian date (UT) at a place, as a redraw derives
+// them, and the precise frames.
+void settime(double jd, double latitude, double longitude) {
+  g.julday = static_cast<int32_t>(std::floor(jd + 0.5));
+  g.hour = (jd + 0.5 - g.julday) * 24;
+  g.minute = g.second = g.ltminusut = 0;
+  g.latitude = latitude;
+  g.longitude = longitude;
+  g.azimuth = 0;
+  g.elevation = 45;
+  picturetime();
+  precisesky();
+}
+
+TEST(DeltaT, FollowsThePublishedPolynomialsAtTheirEpochs) {
+  // Each value is a constant term of the canon's polynomial at its centre
+  // year (1 January of that year, a fraction of a month from the centre).
+  constexpr double kTolerance_s = 0.5;
+  struct Case {
+    int year;
+    double deltat_s;
+  };
+  const Case cases[] = {{1000, 1574.2}, {1700, 8.83}, {1800, 13.72}, {1900, -2.79},
+                        {1950, 29.07},  {2000, 63.86}, {-1000, -20 + 32 * 28.2 * 28.2}};
+  for (const Case& c : cases) {
+    const double jd = 2451545.0 + (c.year - 2000) * 365.25;
+    EXPECT_NEAR(deltat_s(jd), c.deltat_s, kTolerance_s) << c.year;
+  }
+}
+
+TEST(Refraction, LiftsByTheStandardRefractionAboveTheLowestDegrees) {
+  // Reference: Bennett's formula, R = cot(h + 7.31 / (h + 4.4)) arcminutes
+  // for 1010 hPa and 10 C, scaled to 1013.25 hPa and 15 C (x 0.9854),
+  // good to 0.07 arcminutes by its author's account. The model here falls
+  // below it by a few per cent from 20 degrees down (A tan z + B tan^3 z
+  // loses its hold as z nears 90), hence the wider tolerance there.
+  struct Case {
+    double elevation_deg, tolerance_arcmin;
+  };
+  for (const auto [h, kTolerance_arcmin] : {Case{10, 0.16}, Case{15, 0.1}, Case{20, 0.08}, Case{30, 0.05},
+                                            Case{45, 0.03}, Case{60, 0.03}, Case{80, 0.03}}) {
+    const double bennett = 0.98541 / std::tan((h + 7.31 / (h + 4.4)) / kDegrees);
+    const double e = h / kDegrees;
+    double v[3] = {0, std::cos(e), std::sin(e)};
+    refract(v);
+    EXPECT_NEAR((std::asin(v[2]) * kDegrees - h) * kArcmin, bennett, kTolerance_arcmin) << h;
+    EXPECT_NEAR(v[0], 0, 1e-15) << "stays in its vertical plane";
+  }
+  // Near and under the horizon the lift is held at its value near 3 degrees.
+  double low[3] = {1, 0, -0.01};
+  refract(low);
+  EXPECT_GT(std::asin(low[2]) * kDegrees, -0.01 * kDegrees + 0.15);
+  double zenith[3] = {0, 0, 2};
+  refract(zenith);
+  EXPECT_DOUBLE_EQ(zenith[2], 1);
+}
+
+TEST(PreciseRanges, EachBodyFallsBackOutsideTheYearsOfItsTheory) {
+  loadshippedconstants();
+  struct Case {
+    double jd;
+    bool planets, pluto, moon;
+  };
+  const Case cases[] = {
+      {2451545.0, true, true, true},              // 2000
+      {2451545.0 - 150 * 365.25, true, false, true},  // 1850: before the Pluto series
+      {2451545.0 + 110 * 365.25, true, false, true},  // 2110: after it
+      {2451545.0 - 1005 * 365.25, false, false, false},  // 995
+      {2451545.0 + 1005 * 365.25, false, false, false},  // 3005
+  };
+  for (const Case& c : cases) {
+    settime(c.jd, 45, 0);
+    for (int k = 0; k < 10; ++k) {
+      const bool expected = k == kPluto ? c.pluto : k == kMoon ? c.moon : c.planets;
+      EXPECT_EQ(precisecovers(k), expected) << bodyname[k] << " at " << preciseyear();
+    }
+  }
+  // Outside the years of the frames the matrices are the specified ones.
+  settime(2451545.0 + 1005 * 365.25, 45, 0);
+  const std::vector<double> precise(viewmat, viewmat + 9);
+  SKYMATRICES();
+  EXPECT_EQ(precise, std::vector<double>(viewmat, viewmat + 9));
+}
+
+TEST(PreciseObserved, StarsAndRefractionMoveDirectionsByTheirOwnAmountsOnly) {
+  loadshippedconstants();
+  settime(2451545.0, 52, 4.37);
+  // Aberration: a catalogue star moves by at most v/c of the Earth at
+  // perihelion (30.3 km/s: 20.8 arcseconds); the date is two days before it.
+  constexpr double kLargestAberration_arcsec = 20.9;
+  const Vec3f kept[2] = {starxy[0], starxy[1]};
+  starxy[0] = {1, 0, 0};
+  starxy[1] = {0, 0.6f, 0.8f};
+  for (int s = 0; s < 2; ++s) {
+    double apparent[3], mean[3];
+    precisestar(s, apparent);
+    stardirection(s, mean);
+    EXPECT_LT(angle_deg(apparent, mean) * 3600, kLargestAberration_arcsec) << s;
+    EXPECT_GT(angle_deg(apparent, mean) * 3600, 0.5) << s;
+  }
+  starxy[0] = kept[0];
+  starxy[1] = kept[1];
+  // Refraction through the frames: the elevation rises as refract says, the
+  // azimuth stays.
+  const double el = 10 / kDegrees, az = 123 / kDegrees;
+  double local[3] = {std::sin(az) * std::cos(el), std::cos(az) * std::cos(el), std::sin(el)};
+  double dir[3];
+  for (int i = 0; i < 3; i++) dir[i] = horizmatrix[i] * local[0] + horizmatrix[3 + i] * local[1] + horizmatrix[6 + i] * local[2];
+  preciseobserved(dir);
+  double seen[3];
+  rotate(horizmatrix, dir, seen);
+  refract(local);
+  for (int i = 0; i < 3; i++) EXPECT_NEAR(seen[i], local[i], 1e-12) << i;
+}
+
+struct Reference {
+  double jd, deltat_s;
+  int body;
+  double dir[3];
+  double distance_au;
+  struct Seen {
+    double ra_h, dec_deg, az_deg, el_deg;
+  } seen[4];
+};
+void readfixture(std::vector<Reference>& rows, std::vector<Place>& places) {
+  readephemeris(KOSMIRAN_PRECISE_EPHEMERIS, places, [&](const char* line) {
+    Reference r;
+    ASSERT_LE(places.size(), std::size(r.seen));
+    int used = 0;
+    ASSERT_EQ(std::sscanf(line, "%lf %lf %d %lf %lf %lf %lf%n", &r.jd, &r.deltat_s, &r.body, &r.dir[0], &r.dir[1],
+                          &r.dir[2], &r.distance_au, &used),
+              7)
+        << line;
+    for (size_t p = 0; p < places.size(); ++p) {
+      int more = 0;
+      Reference::Seen& s = r.seen[p];
+      ASSERT_EQ(std::sscanf(line + used, "%lf %lf %lf %lf%n", &s.ra_h, &s.dec_deg, &s.az_deg, &s.el_deg, &more), 4)
+          << line;
+      used += more;
+    }
+    rows.push_back(r);
+  });
+}
+
+enum Era { early, modern, late };
+const char* const kEraName[] = {"1000..1899", "1900..2100", "2101..3000"};
+Era eraof(double jd) {
+  const double year = 2000 + (jd - 2451545.0) / 365.25;
+  return year < 1900 ? early : year <= 2100 ? modern : late;
+}
+
+// Largest errors of one body in one era, over the places: apparent right
+// ascension and declination of date (angle, arcminutes), azimuth and
+// elevation (angle, arcminutes), distance (relative).
+struct Errors {
+  double radec_arcmin, azel_arcmin, distance_rel;
+};
+
+enum { saturn = 5, uranus = 6 };
+
+// The promise: a minute of arc in 1900..2100, five elsewhere in the ranges.
+// eraPlan94 itself leaves Saturn and Uranus up to 81 and 86 seconds of arc
+// off in heliocentric longitude (its authors' own figures, Simon et al.
+// 1994), so for them the minute is out of reach: they are held to 1.6.
+double promise_arcmin(int body, int era) {
+  if (era != modern) return 5;
+  return body == saturn || body == uranus ? 1.6 : 1;
+}
+
+// The bounds: the largest errors measured against the fixture, raised by a
+// fifth and rounded up (share/notes/precise.md has the measured table).
+// Zeros mark an era that the body's theory does not cover.
+constexpr Errors kBound[10][3] = {
+    // 1000..1899               1900..2100                2101..3000
+    {{0.97, 0.97, 2.7e-4}, {0.16, 0.16, 7.4e-5}, {0.42, 0.43, 1.1e-4}},    // Mercury
+    {{1.0, 1.0, 1.4e-4}, {0.088, 0.084, 1.7e-4}, {0.5, 0.5, 2.7e-4}},      // Venus
+    {{0.35, 0.35, 5.7e-5}, {0.027, 0.035, 6.5e-5}, {0.39, 0.39, 6.3e-5}},  // Sun
+    {{0.96, 0.96, 2.1e-4}, {0.51, 0.51, 1.7e-4}, {0.79, 0.79, 5.3e-5}},    // Mars
+    {{0.88, 0.87, 2.0e-4}, {0.61, 0.61, 1.1e-4}, {0.75, 0.74, 1.7e-4}},    // Jupiter
+    {{2.7, 2.7, 1.2e-4}, {1.55, 1.55, 1.4e-4}, {2.1, 2.1, 2.2e-4}},        // Saturn
+    {{1.9, 1.9, 2.0e-4}, {1.51, 1.51, 2.2e-4}, {1.22, 1.21, 2.0e-4}},      // Uranus
+    {{0.34, 0.34, 9.4e-5}, {0.33, 0.34, 2.4e-5}, {0.46, 0.47, 4.6e-5}},    // Neptune
+    {{0, 0, 0}, {0.22, 0.23, 4.7e-5}, {0, 0, 0}},                          // Pluto
+    {{3.6, 3.6, 6.2e-5}, {0.15, 0.16, 5.1e-5}, {2.7, 2.7, 5.3e-5}},        // Moon
+};
+
+TEST(PreciseAccuracy, EveryBodyStaysWithinItsMeasuredBoundsPerEraWhereItsTheoryCovers) {
+  loadshippedconstants();
+  std::vector<Reference> rows;
+  std::vector<Place> places;
+  readfixture(rows, places);
+  ASSERT_EQ(places.size(), 4u);
+  ASSERT_FALSE(rows.empty());
+
+  constexpr double kDeltaTTolerance_s = 1.0;  // the two decimal-year conventions
+  Errors worst[10][3] = {};
+  int compared[10][3] = {};
+  for (const Reference& r : rows) {
+    const Era era = eraof(r.jd);
+    Errors& w = worst[r.body][era];
+    EXPECT_NEAR(deltat_s(r.jd), r.deltat_s, kDeltaTTolerance_s) << r.jd;
+    for (size_t p = 0; p < places.size(); ++p) {
+      settime(r.jd, places[p].latitude, places[p].longitude);
+      if (!precisecovers(r.body)) continue;
+      ++compared[r.body][era];
+      double dir[3];
+      const double distance_au = precisebody(r.body, dir);
+      const Reference::Seen& s = r.seen[p];
+
+      double q[3];
+      rotate(precmat, dir, q);
+      const double ra = s.ra_h * 15 / kDegrees, dec = s.dec_deg / kDegrees;
+      const double radec[3] = {std::cos(dec) * std::cos(ra), std::cos(dec) * std::sin(ra), std::sin(dec)};
+      w.radec_arcmin = std::max(w.radec_arcmin, angle_deg(q, radec) * kArcmin);
+
+      double local[3];
+      rotate(horizmatrix, dir, local);
+      const double az = s.az_deg / kDegrees, el = s.el_deg / kDegrees;
+      const double azel[3] = {std::sin(az) * std::cos(el), std::cos(az) * std::cos(el), std::sin(el)};
+      w.azel_arcmin = std::max(w.azel_arcmin, angle_deg(local, azel) * kArcmin);
+
+      const double geocentric_au =
+          r.body == kMoon ? precisemoondistance() * 6378.137 / 149597870.7 : distance_au;
+      w.distance_rel = std::max(w.distance_rel, std::fabs(geocentric_au / r.distance_au - 1));
+    }
+  }
+  for (int body = 0; body < 10; body++)
+    for (int era = 0; era < 3; era++) {
+      const Errors& m = worst[body][era];
+      const Errors& b = kBound[body][era];
+      const std::string what = std::string(bodyname[body]) + " " + kEraName[era];
+      EXPECT_LE(m.radec_arcmin, b.radec_arcmin) << what << " RA/DEC of date, arcmin";
+      EXPECT_LE(m.azel_arcmin, b.azel_arcmin) << what << " azimuth/elevation, arcmin";
+      EXPECT_LE(m.distance_rel, b.distance_rel) << what << " distance, relative";
+      EXPECT_LE(b.radec_arcmin, promise_arcmin(body, era)) << what;
+      EXPECT_LE(b.azel_arcmin, promise_arcmin(body, era)) << what;
+      EXPECT_EQ(compared[body][era] > 0, b.radec_arcmin > 0) << what << " covered";
+    }
+}
+
+}  // namespace
