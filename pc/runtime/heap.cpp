@@ -30,7 +30,10 @@ void* far_malloc(std::size_t size_bytes) {
   if (g_grants_left == 0) return nullptr;
   if (g_grants_left > 0) --g_grants_left;
   if (size_bytes > kSegmentBytes || g_bytes_in_use > pool || size_bytes > pool - g_bytes_in_use) return nullptr;
-  auto* block = static_cast<unsigned char*>(std::malloc(kHeaderBytes + size_bytes));
+  // A block of no bytes still gets one of its own behind the header, so that
+  // the pointer handed out lies inside the allocation (a pointer just past
+  // its end would leave a block that is kept for good looking lost).
+  auto* block = static_cast<unsigned char*>(std::malloc(kHeaderBytes + (size_bytes == 0 ? 1 : size_bytes)));
   if (!block) return nullptr;
   std::memcpy(block, &size_bytes, sizeof size_bytes);
   g_bytes_in_use += size_bytes;

@@ -37,6 +37,20 @@ TEST_F(Heap, PoolRunsOutAndFreedBytesReturn) {
   pc::far_free(nullptr);
 }
 
+// Kept for the rest of the process, as the working arrays are.
+void* g_kept_empty_block = nullptr;
+
+// An empty star array is a block of no bytes that lives until the end; the
+// leak check at exit must see it as reachable.
+TEST_F(Heap, ABlockOfNoBytesIsDistinctAndStaysReachable) {
+  g_kept_empty_block = pc::far_calloc(0, 12);
+  void* other = pc::far_malloc(0);
+  ASSERT_NE(g_kept_empty_block, nullptr);
+  ASSERT_NE(other, nullptr);
+  EXPECT_NE(g_kept_empty_block, other);
+  pc::far_free(other);
+}
+
 using Clock = FreshMachine;
 
 TEST_F(Clock, CountsMillisecondsOfMachineTime) {
