@@ -63,7 +63,9 @@ void eachpixel(int x, int y, const std::vector<int>& half, Plot plot) {
 
 void SUNMOONDISC(int x, int y, const double* moon, const double* sun, double hfield,
                  int squarepixels, int shaded) {
-  const double R = (g.mapright - g.mapleft) / (std::asin(hfield) * 430.0);
+  // Zooming out from a wide default can take the field parameter to 1 and
+  // beyond, where it has no angle: the disc is then drawn at the widest.
+  const double R = (g.mapright - g.mapleft) / (std::asin(std::min(hfield, 1.0)) * 430.0);
   const double aspect = squarepixels ? 1.0 : 1.369;
   const double aspect2 = squarepixels ? 1.0 : 1.874161;
   const int ry = static_cast<int>(std::floor(R / aspect + 0.5));

@@ -12,5 +12,6 @@ void drawmessageline();
 // Waits for the next command from the keyboard, the mouse or the automatic
 // mode and leaves it in `lastkey`.
 void waitcommand();
-// Busy wait of `ticks` milliseconds on the run-time's clock.
+// The pause before an automatic step: a busy wait of `ticks` milliseconds on
+// the run-time's clock, cut short by a stop key (which ends the mode).
 void pause(int32_t ticks);

@@ -2,5 +2,11 @@
 #pragma once
 
 // Keeps the map edges on the screen, derives the map centre and half sizes,
-// puts the graphics cursor at the centre.
+// puts the graphics cursor at the centre, and brings the other settings to
+// values every drawing can use (drawablesettings).
 void mapgeometry();
+
+// Values that are not numbers become 0, the azimuth is reduced to
+// (-360, 360), the elevation kept inside -90..90 and the three field
+// parameters inside 0.01..0.99 (a field that is not a number: the widest).
+void drawablesettings();

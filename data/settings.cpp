@@ -1,6 +1,7 @@
 // Reading and writing the settings file kosmini.dat.
 #include "data/settings.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 
@@ -46,6 +47,11 @@ bool readsetting(FILE* file, const Setting& s) {
   return true;
 }
 
+// A value that is not a number would poison every later run that reads
+// it back: such a value is written as 0, which the start-up checks turn
+// into something drawable.
+double finiteor0(double value) { return std::isfinite(value) ? value : 0.0; }
+
 }  // namespace
 
 void READINI() {
@@ -61,12 +67,13 @@ bool writesettings() {
   FILE* file = std::fopen(kNewSettingsFile, "w");
   if (file == nullptr) return false;
   bool written =
-      std::fprintf(file, "%d %d %lf %lf", g.mapleft, g.maptop, g.hfield, g.vfield) > 0 &&
-      std::fprintf(file, " %lf %d %d %lf %lf %lf %lf %lf %lf %lf", g.year, g.month, g.day, g.hour,
-                   g.minute, g.second, g.latitude, g.longitude, g.azimuth, g.elevation) > 0 &&
+      std::fprintf(file, "%d %d %lf %lf", g.mapleft, g.maptop, finiteor0(g.hfield), finiteor0(g.vfield)) > 0 &&
+      std::fprintf(file, " %lf %d %d %lf %lf %lf %lf %lf %lf %lf", finiteor0(g.year), g.month, g.day,
+                   finiteor0(g.hour), finiteor0(g.minute), finiteor0(g.second), finiteor0(g.latitude),
+                   finiteor0(g.longitude), finiteor0(g.azimuth), finiteor0(g.elevation)) > 0 &&
       std::fprintf(file, " %d %d %d %d %f %u %ld %d %d %f", g.statshown, g.condefault,
-                   g.statdefault, g.boxdefault, g.deffield, static_cast<unsigned>(g.nstars),
-                   static_cast<long>(g.extradelay), g.griddefault, g.labdefault, g.ltminusut) > 0;
+                   g.statdefault, g.boxdefault, finiteor0(g.deffield), static_cast<unsigned>(g.nstars),
+                   static_cast<long>(g.extradelay), g.griddefault, g.labdefault, finiteor0(g.ltminusut)) > 0;
   written = std::fflush(file) == 0 && written;
   written = std::fclose(file) == 0 && written;
   if (written && std::rename(kNewSettingsFile, kSettingsFile) == 0) return true;
