@@ -12,28 +12,34 @@ namespace {
 
 constexpr int kLeftButton = 0, kRightButton = 1;
 
-// The automatic mode: only ESC, q and Q are heard, and they stop it after
-// one more step; every other key is thrown away.
-void autocycle() {
+// The automatic mode hears only ESC, q and Q, which stop it after one more
+// step; every other key is thrown away. True when a stop key was read.
+bool stopkeyread() {
   while (pc::kbhit()) {
     int code = pc::read_key() & 0xFF;
     if (code == 27 || code == 'q' || code == 'Q') {
       g.autoon = 0;
-      break;
+      return true;
     }
   }
-  if (g.autoon) {
-    g.lastkey = g.autokey;
-    pause(g.extradelay);
-  }
+  return false;
+}
+
+void autocycle() {
+  if (stopkeyread()) return;
+  g.lastkey = g.autokey;
+  pause(g.extradelay);
 }
 
 }  // namespace
 
 void pause(int32_t ticks) {
-  if (ticks == 0) return;
+  if (ticks <= 0) return;
   const int64_t end = static_cast<int64_t>(pc::clock_ms()) + ticks;
+  // The keys are looked at while it lasts: a delay of weeks from the
+  // settings file must not make the mode impossible to stop.
   while (static_cast<int64_t>(pc::clock_ms()) < end) {
+    if (stopkeyread()) return;
   }
 }
 

@@ -2,6 +2,7 @@
 // mode that hears only its stop keys.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <initializer_list>
 
 #include "control/mainloop.h"
@@ -59,6 +60,33 @@ TEST_F(WaitStage, PauseOfZeroOrNegativeTicksReturnsAtOnce) {
   pause(0);
   pause(-5);
   EXPECT_LT(pc::clock_ms() - start, 5u);
+}
+
+// A user who presses ESC once a minute of machine time has passed; each
+// look at the machine moves the time on by a second.
+class EscAfterAMinute final : public pc::Host {
+ public:
+  void poll(pc::Poll) override {
+    pc::advance_time_us(1'000'000);
+    if (!pressed_ && pc::machine().time_us >= 60'000'000) pressed_ = pc::push_key(27);
+  }
+  void shutdown(int) override {}
+
+ private:
+  bool pressed_ = false;
+};
+
+TEST_F(WaitStage, ALongestDelayOfTheAutomaticModeStillHearsTheStopKey) {
+  EscAfterAMinute user;
+  pc::MachineOptions options;
+  options.headless = true;
+  options.mouse = false;
+  pc::power_on(options, &user);
+  g.autoon = 1, g.autokey = 'h', g.extradelay = INT32_MAX;
+  waitcommand();
+  EXPECT_EQ(g.autoon, 0);
+  EXPECT_EQ(g.lastkey, 'h');
+  EXPECT_LT(pc::clock_ms(), 70'000u) << "the stop key waited for the whole delay";
 }
 
 }  // namespace

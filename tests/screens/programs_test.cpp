@@ -113,13 +113,11 @@ TEST(VariableMenuRun, OutOfRangeAndNonNumericEntriesNeverReachTheState) {
   EXPECT_EQ(s[kExtraDelay], 125) << "the extra delay takes digits only";
 }
 
-// Each automatic step is one pause of the extra delay (1000 ms) and one key
-// test, and the redraws take no machine time. The script moves on only at
-// those key tests, and not at the first one after a key was read (that one
-// takes away type-ahead): Enter is read in the menu, the first test skips,
-// the second (step 2) starts the 1500 ms wait, the fourth delivers A, which
-// is thrown away, the fifth starts the 2000 ms wait and the seventh
-// delivers Esc, after which that seventh step is still done.
+// Each automatic step is one pause of the extra delay (1000 ms), during
+// which the keyboard is looked at, and the redraws take no machine time.
+// Enter starts the mode; A arrives 1500 ms later, in the second pause, and
+// is thrown away; Esc arrives 2000 ms after that, in the fourth pause,
+// which it cuts short, and that fourth step is still done.
 TEST(AutomaticModeRun, TheDateMovesByOneDayForEveryStepTaken) {
   const std::string dir = workdir("automatic");
   setsetting(dir, kExtraDelay, "1000");
@@ -133,7 +131,7 @@ TEST(AutomaticModeRun, TheDateMovesByOneDayForEveryStepTaken) {
   ASSERT_EQ(s.size(), 24u);
   EXPECT_EQ(s[kYear], 2026);
   EXPECT_EQ(s[kMonth], 1);
-  EXPECT_EQ(s[kDay], 15 + 7);
+  EXPECT_EQ(s[kDay], 15 + 4);
   EXPECT_EQ(s[kAzimuth], 180) << "keys other than ESC, q and Q are thrown away";
 }
 
