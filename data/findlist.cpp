@@ -7,6 +7,7 @@
 #include "control/fatal.h"
 #include "control/state.h"
 #include "data/arrays.h"
+#include "data/datafile.h"
 #include "data/textwords.h"
 
 namespace {
@@ -20,7 +21,7 @@ constexpr int kMaxFindName = static_cast<int>(sizeof(FindEntry::name)) - 1;
 // stop (end of file, or a word where a number should be) the remaining
 // records stay as allocated: empty.
 void READFIND() {
-  std::FILE* file = std::fopen(kFindFile, "r");
+  std::FILE* file = opendatafile(kFindFile, "r");
   if (!file) fatalstop("Could not open %s\nProgram Aborted", kFindFile);
   for (int k = 0; k < kFindEntries; ++k) {
     long index = 0;

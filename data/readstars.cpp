@@ -11,6 +11,7 @@
 #include "control/fatal.h"
 #include "control/state.h"
 #include "data/arrays.h"
+#include "data/datafile.h"
 #include "data/textwords.h"
 #include "graphics/text.h"
 #include "pc/pc.h"
@@ -22,7 +23,7 @@ constexpr int kMaxNameChars = 42;
 constexpr int kMessageRow = 24;
 
 std::FILE* openforreading(const char* filename, const char* mode) {
-  std::FILE* file = std::fopen(filename, mode);
+  std::FILE* file = opendatafile(filename, mode);
   if (!file) fatalstop("Could not open <%s> for reading\nProgram Aborted", filename);
   return file;
 }

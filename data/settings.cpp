@@ -7,6 +7,7 @@
 
 #include "control/fatal.h"
 #include "control/state.h"
+#include "data/datafile.h"
 #include "pc/pc.h"
 
 namespace {
@@ -55,7 +56,7 @@ double finiteor0(double value) { return std::isfinite(value) ? value : 0.0; }
 }  // namespace
 
 void READINI() {
-  FILE* file = std::fopen(kSettingsFile, "r");
+  FILE* file = opendatafile(kSettingsFile, "r");
   if (file == nullptr) fatalstop("Could not open %s\nProgram Aborted", kSettingsFile);
   for (const Setting& s : kSettings) {
     if (!readsetting(file, s)) break;

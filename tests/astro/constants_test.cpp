@@ -43,6 +43,22 @@ std::string numberedfile() {
   return out.str();
 }
 
+// READCONSTANTS run in `folder` ends through the fatal stop naming the file.
+void expectfatalstopin(const std::filesystem::path& folder) {
+  const auto back = std::filesystem::current_path();
+  std::filesystem::current_path(folder);
+  g.origmode = 3;
+  EXPECT_EXIT(
+      {
+        std::fflush(stdout);
+        dup2(2, 1);  // the console copies text-mode output to standard output
+        READCONSTANTS();
+        std::exit(1);
+      },
+      testing::ExitedWithCode(0), "Could not open kosmcons\\.dat\nProgram Aborted kosmcons\\.dat\\.\nReturning to mode 3");
+  std::filesystem::current_path(back);
+}
+
 TEST(ReadConstants, TakesEveryNumberFormInTheFixedLayout) {
   ConstantTables t;
   readconstantstext(numberedfile().c_str(), t);
@@ -62,9 +78,19 @@ TEST(ReadConstants, TakesEveryNumberFormInTheFixedLayout) {
   for (int k = 0; k < 30; k++) EXPECT_EQ(t.meanplan[8][k], 0) << "row 8 is never filled";
 }
 
+// The numbered file with its first row of elements replaced.
+std::string withfirstrow(const std::string& row) {
+  std::istringstream in(numberedfile());
+  std::string text = "x " + row, word;
+  for (int skipped = 0; skipped < 8 && in >> word; ++skipped) {
+  }
+  while (in >> word) text += " " + word;
+  return text;
+}
+
 TEST(ReadConstants, ConvertsTheElementTableWithItsOwnDegreeFactor) {
   ConstantTables t;
-  readconstantstext("x 180 -90 1.5e1 0.25 180 3.6E2 1e-2", t);
+  readconstantstext(withfirstrow("180 -90 1.5e1 0.25 180 3.6E2 1e-2").c_str(), t);
   EXPECT_DOUBLE_EQ(t.plan[0][0], 180 * 0.017453278);
   EXPECT_NEAR(t.plan[0][0], 3.14159004, 1e-8);
   EXPECT_DOUBLE_EQ(t.plan[0][1], -90 * 0.017453278);
@@ -74,18 +100,40 @@ TEST(ReadConstants, ConvertsTheElementTableWithItsOwnDegreeFactor) {
   EXPECT_DOUBLE_EQ(t.plan[0][6], 0.01 * 0.017453278);
 }
 
-// A word where a number belongs stops the numbers until the next label read
-// takes it as the label; the values after it shift, the unread stay zero.
-TEST(ReadConstants, ShortOrDamagedFileShiftsOrLeavesValuesAtZero) {
-  ConstantTables t;
-  readconstantstext("x 1 2 3 4 5 6 7 8 9 ten 11", t);
-  EXPECT_EQ(t.plan[0][2], 3);
-  EXPECT_EQ(t.plan[1][1], 9 * kElementDegToRad);
-  EXPECT_EQ(t.plan[1][2], 0);
-  EXPECT_EQ(t.plan[8][6], 0);
-  EXPECT_EQ(t.mooncof[0], 11);
-  EXPECT_EQ(t.mooncof[1], 0);
-  EXPECT_EQ(t.meanplan[7][29], 0);
+// Tables left partly at zero give positions that are no numbers at all, so
+// a file without every value, or one that is no file of text at all, ends
+// the program as a missing one does.
+TEST(ReadConstants, ShortDamagedEndlessOrDirectoryFileIsAFatalStopNamingIt) {
+  loadshippedconstants();
+  const std::string full = numberedfile();
+  const std::string cut = full.substr(0, full.size() / 2);
+  std::string worded = withfirstrow("1 2 3 4 5 6 7");
+  worded.replace(worded.find(" 11 "), 4, " eleven ");
+  enum class Form { text, directory, endless };
+  struct {
+    const char* what;
+    Form form;
+    std::string text;
+  } cases[] = {
+      {"empty", Form::text, ""},
+      {"cut in the middle", Form::text, cut},
+      {"a word where a number belongs", Form::text, worded},
+      {"a directory", Form::directory, ""},
+      {"a file that never ends", Form::endless, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("kosmiran-astro-damaged-" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const auto file = folder / "kosmcons.dat";
+    if (c.form == Form::text) std::ofstream(file) << c.text;
+    if (c.form == Form::directory) std::filesystem::create_directory(file);
+    if (c.form == Form::endless) std::filesystem::create_symlink("/dev/zero", file);
+    expectfatalstopin(folder);
+    std::filesystem::remove_all(folder);
+  }
 }
 
 TEST(ReadConstants, ShippedFileGivesThePublishedFigures) {
@@ -130,17 +178,7 @@ TEST(ReadConstants, MissingFileIsAFatalStopNamingIt) {
   const auto empty = std::filesystem::temp_directory_path() / "kosmiran-astro-no-constants";
   std::filesystem::create_directories(empty);
   std::filesystem::remove(empty / "kosmcons.dat");
-  const auto back = std::filesystem::current_path();
-  std::filesystem::current_path(empty);
-  g.origmode = 3;
-  EXPECT_EXIT(
-      {
-        std::fflush(stdout);
-        dup2(2, 1);  // the console copies text-mode output to standard output
-        READCONSTANTS();
-      },
-      testing::ExitedWithCode(0), "Could not open kosmcons\\.dat\nProgram Aborted kosmcons\\.dat\\.\nReturning to mode 3");
-  std::filesystem::current_path(back);
+  expectfatalstopin(empty);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// kosmiran end to end with hand-edited settings that no key could produce:
-// every run draws, quits with the settings saved, and writes back only
-// values the next run can draw from.
+// kosmiran end to end with hand-edited settings that no key could produce
+// and damaged data files: every run draws and saves only values the next
+// run can draw from, or ends through the fatal stop naming the file.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 #if defined(KOSMIRAN_PATH)
 namespace {
 
-class HostileSettings : public ::testing::Test {
+class HostileFiles : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string pattern = (fs::temp_directory_path() / "kosmiran-settings-XXXXXX").string();
@@ -39,7 +39,7 @@ bool savedvalues(const std::string& text, double (&v)[24]) {
   return true;
 }
 
-TEST_F(HostileSettings, RunsDrawQuitAndSaveOnlyDrawableValues) {
+TEST_F(HostileFiles, SettingsRunsDrawQuitAndSaveOnlyDrawableValues) {
   // The shipped settings at noon, so that the Sun is in front of the view,
   // with one value or key changed per case.
   struct {
@@ -80,6 +80,54 @@ TEST_F(HostileSettings, RunsDrawQuitAndSaveOnlyDrawableValues) {
     EXPECT_LE(v[13], 90) << "elevation";
     EXPECT_GT(v[18], 0) << "default field";
     EXPECT_LT(v[18], 1) << "default field";
+  }
+}
+
+TEST_F(HostileFiles, DataFileThatCannotBeReadIsAFatalStopNamingIt) {
+  const std::string settings = read_file(dir_ / "kosmini.dat");
+  struct {
+    const char* file;
+    const char* message;
+  } cases[] = {
+      {"kosmini.dat", "Could not open kosmini.dat\nProgram Aborted kosmini.dat.\n"},
+      {"kosmfind.dat", "Could not open kosmfind.dat\nProgram Aborted kosmfind.dat.\n"},
+      {"kosmcons.dat", "Could not open kosmcons.dat\nProgram Aborted kosmcons.dat.\n"},
+      {"bs2000.dat", "Could not open <bs2000.dat> for reading\nProgram Aborted bs2000.dat.\n"},
+      {"bsx2000.dat", "Could not open <bsx2000.dat> for reading\nProgram Aborted bsx2000.dat.\n"},
+      {"bsv2000.dat", "Could not open <bsv2000.dat> for reading\nProgram Aborted bsv2000.dat.\n"},
+      {"bc2000.dat", "Could not open <bc2000.dat> for reading\nProgram Aborted bc2000.dat.\n"},
+      {"bsn2000.dat", "Could not open <bsn2000.dat> for reading\nProgram Aborted bsn2000.dat.\n"},
+  };
+  write_file(dir_ / "script.txt", "key Space\nkey F2\nkey q\n");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const fs::path file = dir_ / c.file;
+    const fs::path kept = dir_ / "kept";
+    fs::rename(file, kept);
+    fs::create_directory(file);
+    const RunResult outcome = run_program(KOSMIRAN_PATH, {"--headless", "--script", "script.txt"}, dir_);
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_NE(outcome.out.find(c.message), std::string::npos) << outcome.out;
+    fs::remove(file);
+    fs::rename(kept, file);
+    EXPECT_EQ(read_file(dir_ / "kosmini.dat"), settings) << "nothing may be saved";
+  }
+}
+
+// A constants file without its tables once let the run go on with positions
+// that are no numbers, and saved one as the view when a find turned to it.
+TEST_F(HostileFiles, EmptyOrEndlessConstantsFileIsAFatalStop) {
+  const std::string settings = read_file(dir_ / "kosmini.dat");
+  write_file(dir_ / "script.txt", "key Space\nkey F2\nkey F\ntype Moon\nkey Enter\nkey q\n");
+  for (bool endless : {false, true}) {
+    SCOPED_TRACE(endless ? "never ends" : "empty");
+    fs::remove(dir_ / "kosmcons.dat");
+    if (endless) fs::create_symlink("/dev/zero", dir_ / "kosmcons.dat");
+    else write_file(dir_ / "kosmcons.dat", "");
+    const RunResult outcome = run_program(KOSMIRAN_PATH, {"--headless", "--script", "script.txt"}, dir_);
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.out, "Could not open kosmcons.dat\nProgram Aborted kosmcons.dat.\nReturning to mode 3...");
+    EXPECT_EQ(read_file(dir_ / "kosmini.dat"), settings);
   }
 }
 
