@@ -168,6 +168,12 @@ void drawfigure(int c) {
       continue;
     }
     const double length = std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]);
+    // A star the cut-short files left without a position (or one carried to
+    // no number by a wild date) has no direction: the stroke breaks there.
+    if (!(length > 0) || !std::isfinite(length)) {
+      penstate = 0;
+      continue;
+    }
     for (double& component : p) component /= length;
     const int x = static_cast<int>(g.mapcx + k.xscale * (R[0] * p[0] + R[1] * p[1] + R[2] * p[2]));
     const int y = static_cast<int>(g.mapcy + k.yscale * (D[0] * p[0] + D[1] * p[1] + D[2] * p[2]));
