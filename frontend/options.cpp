@@ -67,6 +67,8 @@ ParseResult parse_options(int argc, char** argv, LaunchOptions& options, std::st
       options.machine.mouse = false;
     } else if (arg == "--fullscreen") {
       options.fullscreen = true;
+    } else if (arg == "--mute") {
+      options.mute = true;
     } else if (arg == "--script") {
       const char* path = argument(arg);
       if (!path || !read_script(path, options.script, error)) return ParseResult::error;
@@ -128,6 +130,8 @@ std::string options_help(const std::string& program_name) {
       "  --heap-bytes N       size of the program's heap in bytes\n"
       "  --scale N            window scale (whole number; default: the largest that fits)\n"
       "  --fullscreen         full-screen window\n"
+      "  --mute               no sound from the PC speaker in the window (headless\n"
+      "                       runs are always silent)\n"
       "  --attach FD          (internal) run on the machine of the parent program\n"
       "  --help               this list\n";
   return text;

@@ -15,6 +15,7 @@ struct LaunchOptions {
   std::string screenshot_path;  // empty: no screenshot at the end
   int scale = 0;                // window scale; 0 picks the largest that fits
   bool fullscreen = false;
+  bool mute = false;            // no sound from the speaker in the window
   int program_arg_index = 1;    // argv index of the program's first own argument
 };
 

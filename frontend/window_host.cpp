@@ -1,5 +1,5 @@
-// The SDL2 window front-end: display refresh, input pumping and wall-clock
-// time, all driven from the program's polls.
+// The SDL2 window front-end: display refresh, input pumping, the speaker's
+// sound and wall-clock time, all driven from the program's polls.
 #include "frontend/window_host.h"
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include "frontend/key_names.h"
 #include "frontend/sdl_keys.h"
 #include "pc/pc.h"
+#include "pc/speaker.h"
 
 namespace frontend {
 namespace {
@@ -45,6 +46,7 @@ std::unique_ptr<WindowHost> WindowHost::create(const LaunchOptions& options, std
   }
   std::unique_ptr<WindowHost> host(new WindowHost(options));
   host->sdl_running_ = true;
+  if (!options.mute) host->speaker_ = SpeakerAudio::open();
   return host;
 }
 
@@ -66,6 +68,7 @@ void WindowHost::machine_powered_on() {
 }
 
 void WindowHost::close_window() {
+  speaker_.reset();
   texture_.reset();
   renderer_.reset();
   window_.reset();
@@ -162,6 +165,7 @@ void WindowHost::pump_events() {
 void WindowHost::poll(pc::Poll why) {
   const Clock::time_point now = Clock::now();
   follow_wall_clock(now);
+  if (speaker_) speaker_->follow(pc::speaker_tone_hz());
   const pc::MachineBlock& m = pc::machine();
   const bool input_poll =
       why == pc::Poll::key_test || why == pc::Poll::key_read || why == pc::Poll::mouse_poll;

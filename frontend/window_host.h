@@ -1,6 +1,6 @@
 // The SDL2 window: shows the machine's screen at the refresh rate, turns the
-// host's keyboard, mouse and close button into machine input, and lets
-// machine time follow the wall clock.
+// host's keyboard, mouse and close button into machine input, plays the PC
+// speaker, and lets machine time follow the wall clock.
 #pragma once
 
 #include <SDL.h>
@@ -13,6 +13,7 @@
 #include "frontend/frame.h"
 #include "frontend/options.h"
 #include "frontend/script_player.h"
+#include "frontend/speaker_audio.h"
 #include "pc/host.h"
 
 namespace frontend {
@@ -56,6 +57,7 @@ class WindowHost final : public pc::Host {
   int scale_option_;
   bool fullscreen_;
   std::optional<ScriptPlayer> player_;
+  std::unique_ptr<SpeakerAudio> speaker_;  // null when muted or without an audio device
 
   Frame frame_;
   pc::ModeGeometry shown_;

@@ -17,7 +17,7 @@ uint8_t inb(uint16_t port) {
       const bool retrace = (m.time_us % kFrameUs) < kRetraceUs;
       return retrace ? 0x09 : 0x00;  // bit 3 vertical retrace, bit 0 display disabled
     }
-    default: return 0xFF;  // an empty bus reads as all ones
+    default: return speaker_in(port);  // the speaker's port 61h, else an empty bus: all ones
   }
 }
 

@@ -8,6 +8,7 @@
 #include <span>
 
 #include "pc/machine.h"
+#include "pc/speaker.h"
 
 namespace pc {
 
@@ -77,7 +78,8 @@ inline GraphicsController::DecodedWrite decode_write(const std::array<uint8_t, 9
 
 
 // Port output, inline because every drawing routine programs the controller
-// between its memory accesses. Ports without a device ignore the write.
+// between its memory accesses. The speaker's ports go to the speaker;
+// ports without a device ignore the write.
 inline void outb(uint16_t port, uint8_t value) {
   MachineBlock& m = machine();
   switch (port) {
@@ -92,7 +94,7 @@ inline void outb(uint16_t port, uint8_t value) {
     case kPortSequencerData:
       if (m.seq.index < m.seq.reg.size()) m.seq.reg[m.seq.index] = value;
       break;
-    default: break;
+    default: speaker_out(port, value); break;
   }
 }
 

@@ -53,6 +53,14 @@ struct MouseState {
   bool installed = false;       // a driver exists on this machine
 };
 
+// Channel 2 of the interval timer and port 61h (see speaker.h).
+struct SpeakerState {
+  uint16_t divisor = 0;        // timer input clocks per period; 0 stands for 65536
+  uint8_t access = 0x30;       // control-word access bits: low then high byte
+  bool high_byte_next = false;
+  uint8_t system_control = 0;  // port 61h; bits 0 and 1 switch the tone on
+};
+
 // Everything below lives in the shared block; no pointers, no host objects.
 struct MachineBlock {
   uint32_t magic = 0;
@@ -73,6 +81,7 @@ struct MachineBlock {
   std::array<uint16_t, kKeyBufferWords> keys{};
   uint8_t key_head = 0, key_tail = 0;  // ring: head == tail is empty
   MouseState mouse;
+  SpeakerState speaker;
 
   // run-time
   uint64_t time_us = 0;         // machine time since power-on

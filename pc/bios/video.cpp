@@ -1,6 +1,7 @@
 // INT 10h: set and get mode, cursor, write character and attribute, teletype.
 #include "pc/bios/video.h"
 
+#include "pc/bios/bell.h"
 #include "pc/bios/cells.h"
 #include "pc/bios/modes.h"
 #include "pc/devices.h"
@@ -21,7 +22,7 @@ void teletype(MachineBlock& m, uint8_t code, uint8_t colour) {
   const uint8_t page = m.active_page & 7;
   int col = m.cursor_col[page], row = m.cursor_row[page];
   switch (code) {
-    case 7: return;  // the bell: no speaker here
+    case 7: ring_bell(); return;
     case 8:
       if (col > 0) --col;
       break;

@@ -1,6 +1,6 @@
 // A program on the emulated PC that shows the test picture and reads keys
-// until Esc, then lists them in text mode; used to test the front-ends end
-// to end, headless and in a window.
+// until Esc (ringing the bell for Ctrl-G), then lists them in text mode; used
+// to test the front-ends end to end, headless and in a window.
 #include <vector>
 
 #include "pc/pc.h"
@@ -11,8 +11,10 @@ int program_main(int argc, char** argv) {
   pc::print("drawing the test picture\n");
   draw_test_picture();
   std::vector<uint16_t> keys;
-  do keys.push_back(pc::read_key());
-  while (keys.back() != 0x011B);
+  do {
+    keys.push_back(pc::read_key());
+    if ((keys.back() & 0xFF) == '\a') pc::put_char('\a');  // Ctrl-G rings the bell
+  } while (keys.back() != 0x011B);
   pc::Registers mode;
   mode.ax = 0x0003;
   pc::interrupt(0x10, mode);

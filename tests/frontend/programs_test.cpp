@@ -138,7 +138,7 @@ TEST(MachineOptions, HelpListsEveryOption) {
   EXPECT_EQ(run.status, 0);
   for (const char* option : {"--headless", "--script", "--screenshot", "--adapter", "vesa-no-102",
                              "vesa-102-unsupported", "vga-mode18", "ega", "--no-mouse", "--heap-bytes",
-                             "--scale", "--fullscreen", "--attach", "--help"})
+                             "--scale", "--fullscreen", "--mute", "--attach", "--help"})
     EXPECT_TRUE(contains(run.out, option)) << option;
   EXPECT_FALSE(contains(run.out, "drawing"));
 }

@@ -3,6 +3,8 @@
 // the window reach the program as PC key words.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <set>
 
 #include "frontend/frame.h"
@@ -45,6 +47,62 @@ TEST(Window, OpensUnderXvfbShowsTheTestPictureAndTakesTheKeyboard) {
   int palette_colours = 0;
   for (uint32_t c : frontend::kEgaPalette) palette_colours += colours.count(c) ? 1 : 0;
   EXPECT_EQ(palette_colours, 16);
+}
+
+// The samples SDL's disk audio driver wrote: 16-bit mono at 44.1 kHz, as
+// the window asks for them.
+std::vector<int16_t> samples(const std::string& path) {
+  const std::string bytes = read_file(path);
+  std::vector<int16_t> out(bytes.size() / 2);
+  if (!out.empty()) std::memcpy(out.data(), bytes.data(), 2 * out.size());
+  return out;
+}
+
+TEST(Window, BellSoundsTheSpeakerThroughTheAudioDeviceUnlessMuted) {
+  if (!on_path("xvfb-run")) GTEST_SKIP() << "xvfb-run not installed (xvfb)";
+  constexpr double kRateHz = 44100, kBellHz = 1193182.0 / 1331, kBellSeconds = 0.25;
+  struct Case {
+    const char* what;
+    const char* driver;  // SDL_AUDIODRIVER
+    const char* option;  // a machine option, or an empty one
+    bool heard;
+  };
+  const Case cases[] = {{"sound on", "disk", "--scale", true},
+                        {"muted", "disk", "--mute", false},
+                        {"no audio device", "no-such-driver", "--scale", false},
+                        {"headless", "disk", "--headless", false}};
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string dir = fresh_directory("bell" + std::to_string(n++));
+    write_file(dir + "/s.txt", "key Ctrl-G\nwait 500\nkey Esc\n");
+    const std::string scale = std::string(c.option) == "--scale" ? " 1" : "";
+    const RunResult run = run_program(
+        "/bin/sh",
+        {"-c",
+         std::string("ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" SDL_AUDIODRIVER=") + c.driver +
+             " SDL_DISKAUDIOFILE=audio.raw exec xvfb-run -a -s '-screen 0 1024x768x24' \"$0\" " + c.option + scale +
+             " --script s.txt",
+         TEST_PICTURE_PROGRAM},
+        dir);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("key 2207\nkey 011B\n"), std::string::npos) << run.out;
+    const std::vector<int16_t> wave = samples(dir + "/audio.raw");
+    // The tone: the samples that are not silence, and how often they change sign.
+    int sounding = 0, flips = 0;
+    for (size_t i = 0; i < wave.size(); ++i) {
+      if (wave[i] == 0) continue;
+      ++sounding;
+      flips += i > 0 && (wave[i] > 0) != (wave[i - 1] > 0) && wave[i - 1] != 0;
+    }
+    if (!c.heard) {
+      EXPECT_EQ(sounding, 0);
+      continue;
+    }
+    ASSERT_GT(sounding, 0) << wave.size() << " samples, all silent";
+    EXPECT_NEAR(sounding / kRateHz, kBellSeconds, 0.05) << "seconds of tone";
+    EXPECT_NEAR(flips / 2.0 / (sounding / kRateHz), kBellHz, 0.02 * kBellHz) << "hertz";
+  }
 }
 
 }  // namespace
