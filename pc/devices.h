@@ -32,6 +32,10 @@ bool attached();
 // Test hook: the heap grants this many more requests and refuses every one
 // after them; -1 lifts the limit.
 void refuse_heap_after(int grants);
+// The first field of a machine block that no machine leaves there (a flag
+// that is neither 0 nor 1, an index outside its array, an unknown mode), or
+// null when every field a child uses is sound.
+const char* unsound_field(const MachineBlock& m);
 }  // namespace runtime
 
 }  // namespace pc

@@ -4,10 +4,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <new>
+#include <string>
+#include <type_traits>
 
+#include "pc/bios/modes.h"
 #include "pc/devices.h"
 #include "pc/host.h"
 
@@ -53,12 +58,44 @@ void release_block() {
   std::exit(2);
 }
 
+// One byte of the block as it lies in memory: a bool or an enum read from
+// a block some other process wrote may hold any value.
+uint8_t byte_at(const MachineBlock& m, std::size_t offset) {
+  uint8_t byte;
+  std::memcpy(&byte, reinterpret_cast<const unsigned char*>(&m) + offset, 1);
+  return byte;
+}
+
 MachineBlock* map_block(int fd) {
   void* p = mmap(nullptr, sizeof(MachineBlock), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
   return p == MAP_FAILED ? nullptr : static_cast<MachineBlock*>(p);
 }
 
 }  // namespace
+
+const char* runtime::unsound_field(const MachineBlock& m) {
+  static_assert(std::is_standard_layout_v<MachineBlock>);
+  struct Flag {
+    const char* name;
+    std::size_t offset;
+    uint8_t highest;
+  };
+  const Flag flags[] = {
+      {"profile", offsetof(MachineBlock, profile), static_cast<uint8_t>(AdapterProfile::vga_in_mode_18)},
+      {"headless", offsetof(MachineBlock, headless), 1},
+      {"mouse.installed", offsetof(MachineBlock, mouse) + offsetof(MouseState, installed), 1},
+      {"speaker.high_byte_next", offsetof(MachineBlock, speaker) + offsetof(SpeakerState, high_byte_next), 1},
+      {"child_waits_for_key", offsetof(MachineBlock, child_waits_for_key), 1},
+      {"child_reads", offsetof(MachineBlock, child_reads), 1},
+  };
+  for (const Flag& flag : flags)
+    if (byte_at(m, flag.offset) > flag.highest) return flag.name;
+  if (m.key_head >= kKeyBufferWords) return "key_head";
+  if (m.key_tail >= kKeyBufferWords) return "key_tail";
+  if (mode_geometry(m.video_mode).kind == ModeKind::none) return "video_mode";
+  if (m.active_page >= 8) return "active_page";
+  return nullptr;
+}
 
 MachineBlock& detail::private_block() {
   g_block = new MachineBlock;
@@ -77,6 +114,10 @@ void power_on(const MachineOptions& options, Host* host) {
       refuse("--attach: the descriptor is not a machine block");
     g_block = map_block(options.attach_fd);
     if (!g_block || g_block->magic != kMagic) refuse("--attach: the descriptor is not a machine block");
+    // The parent is another process: nothing it left in the block is used
+    // before it has been checked.
+    if (const char* field = runtime::unsound_field(*g_block))
+      refuse(("--attach: the machine block is damaged (" + std::string(field) + ")").c_str());
     g_fd = options.attach_fd;
     g_attached = true;
     return;

@@ -1,5 +1,8 @@
 // One machine across a parent and its child: the child, started through
 // spawn, sees and changes the parent's screen.
+#include <cstddef>
+#include <cstring>
+
 #include "machine_fixture.h"
 
 namespace {
@@ -18,6 +21,36 @@ TEST(ChildProgram, ReadsAndWritesTheParentsScreen) {
   EXPECT_EQ(pc::spawn("pc_test_child", argv), 0x5A);
   EXPECT_EQ(machine().planes[0][1235], 0xA5);
   EXPECT_EQ(pc::spawn("PC_TEST_CHILD.EXE", argv), 0x5A) << "DOS-style name not found";
+}
+
+// A block some other process wrote may hold anything: the child refuses it
+// (status 2) before it uses a field no machine leaves there.
+TEST(ChildProgram, RefusesABlockWithAFieldNoMachineLeaves) {
+  struct {
+    const char* what;
+    std::size_t offset;
+    uint8_t value;
+  } cases[] = {
+      {"key ring head past the buffer", offsetof(pc::MachineBlock, key_head), 255},
+      {"key ring tail past the buffer", offsetof(pc::MachineBlock, key_tail), 16},
+      {"headless flag neither 0 nor 1", offsetof(pc::MachineBlock, headless), 2},
+      {"mouse flag neither 0 nor 1", offsetof(pc::MachineBlock, mouse) + offsetof(pc::MouseState, installed), 0x80},
+      {"unknown adapter", offsetof(pc::MachineBlock, profile), 6},
+      {"unknown video mode", offsetof(pc::MachineBlock, video_mode), 7},
+      {"display page past the eighth", offsetof(pc::MachineBlock, active_page), 8},
+  };
+  const char* argv[] = {"pc_test_child", "1234", nullptr};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    pc::power_on(pc::MachineOptions{}, nullptr);
+    pc::Registers regs;
+    regs.ax = 18;
+    pc::interrupt(0x10, regs);
+    machine().planes[2][1234] = 0x5A;
+    ASSERT_EQ(pc::spawn("pc_test_child", argv), 0x5A) << "the sound block first";
+    std::memcpy(reinterpret_cast<unsigned char*>(&machine()) + c.offset, &c.value, 1);
+    EXPECT_EQ(pc::spawn("pc_test_child", argv), 2);
+  }
 }
 
 TEST(ChildProgram, IsFoundOnlyBesideTheRunningProgram) {
