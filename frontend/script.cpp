@@ -15,11 +15,42 @@ namespace {
 // The BIOS ring keeps one slot free, so this many keys can wait in it.
 constexpr std::size_t kTypeAheadKeys = pc::kKeyBufferWords - 1;
 
+// A script far larger than any run needs is not a script (or never ends,
+// like a device): it is refused before it fills the memory.
+constexpr std::size_t kMaxScriptBytes = 4 << 20;
+
+// Words are separated by blanks and tabs only, the same characters that are
+// trimmed from the ends of a line, so that a line holding other control
+// characters (a vertical tab, a form feed) is a word that cannot be
+// understood rather than a line of no words.
+bool is_separator(char c) { return c == ' ' || c == '\t'; }
+
 std::vector<std::string> split_words(const std::string& text) {
-  std::istringstream in(text);
   std::vector<std::string> words;
-  for (std::string w; in >> w;) words.push_back(w);
+  for (std::size_t at = 0; at < text.size();) {
+    while (at < text.size() && is_separator(text[at])) ++at;
+    const std::size_t start = at;
+    while (at < text.size() && !is_separator(text[at])) ++at;
+    if (at > start) words.push_back(text.substr(start, at - start));
+  }
   return words;
+}
+
+// A word as a message shows it: bytes that do not print as \xNN.
+std::string shown(const std::string& word) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string text;
+  for (const char c : word) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte < 0x7F) {
+      text += c;
+    } else {
+      text += "\\x";
+      text += kHex[byte >> 4];
+      text += kHex[byte & 15];
+    }
+  }
+  return text;
 }
 
 bool parse_number(const std::string& text, long long low, long long high, long long& value) {
@@ -31,7 +62,7 @@ bool parse_number(const std::string& text, long long low, long long high, long l
 bool parse_key(const std::string& name, uint16_t& key_word, std::string& error) {
   const auto found = key_word_for(name);
   if (!found) {
-    error = "unknown key name '" + name + "'";
+    error = "unknown key name '" + shown(name) + "'";
     return false;
   }
   key_word = *found;
@@ -132,18 +163,26 @@ bool parse_script_line(const std::string& raw, int line, std::vector<ScriptEvent
     events.push_back(event);
     return true;
   }
-  error = "unknown command '" + verb + "' (expected key, type, keys, mouse, click, wait or shot)";
+  error = "unknown command '" + shown(verb) + "' (expected key, type, keys, mouse, click, wait or shot)";
   return false;
 }
 
 bool read_script(const std::string& path, Script& script, std::string& error) {
-  std::ifstream in(path);
-  if (!in) {
+  std::ifstream file(path, std::ios::binary);
+  std::string whole(kMaxScriptBytes + 1, '\0');
+  file.read(whole.data(), static_cast<std::streamsize>(whole.size()));
+  if (!file && !file.eof()) {
     error = path + ": cannot read the script";
     return false;
   }
+  if (static_cast<std::size_t>(file.gcount()) > kMaxScriptBytes) {
+    error = path + ": larger than " + std::to_string(kMaxScriptBytes >> 20) + " MiB, not a script";
+    return false;
+  }
+  whole.resize(static_cast<std::size_t>(file.gcount()));
   script.path = path;
   script.events.clear();
+  std::istringstream in(whole);
   std::string text;
   for (int line = 1; std::getline(in, text); ++line) {
     std::string problem;
@@ -151,10 +190,6 @@ bool read_script(const std::string& path, Script& script, std::string& error) {
       error = path + ":" + std::to_string(line) + ": " + problem;
       return false;
     }
-  }
-  if (in.bad()) {
-    error = path + ": cannot read the script";
-    return false;
   }
   return true;
 }

@@ -87,6 +87,7 @@ TEST(MachineOptions, BadInputIsRefusedWithStatus2BeforeAnythingRuns) {
   const std::string dir = fresh_directory("bad_input");
   write_file(dir + "/bad_line.txt", "key Enter\n\nfrobnicate 3\n");
   write_file(dir + "/bad_key.txt", "# keys\nkeys a F13\n");
+  write_file(dir + "/vertical_tab.txt", "key x\n\v\nkey Esc\n");
   struct Case {
     std::vector<std::string> args;
     std::string message;
@@ -98,6 +99,9 @@ TEST(MachineOptions, BadInputIsRefusedWithStatus2BeforeAnythingRuns) {
       {{"--script", "missing.txt"}, "missing.txt: cannot read the script"},
       {{"--script", "bad_line.txt"}, "bad_line.txt:3: unknown command 'frobnicate'"},
       {{"--script", "bad_key.txt"}, "bad_key.txt:2: unknown key name 'F13'"},
+      {{"--script", "vertical_tab.txt"}, "vertical_tab.txt:2: unknown command '\\x0b'"},
+      {{"--script", "/dev/zero"}, "/dev/zero: larger than 4 MiB, not a script"},
+      {{"--script", "."}, ".: cannot read the script"},
       {{"--scale", "0"}, "option --scale: '0' is not a number from 1 to 16"},
       {{"--heap-bytes", "lots"}, "option --heap-bytes: 'lots' is not a number"},
       {{"--attach", "-1"}, "option --attach: '-1' is not a number"},

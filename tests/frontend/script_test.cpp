@@ -50,7 +50,7 @@ TEST(Script, MouseClickWaitAndShotCarryTheirArguments) {
 
 TEST(Script, LinesThatCannotBeUnderstoodAreRefusedWithTheProblem) {
   struct Bad {
-    const char* line;
+    std::string line;
     const char* problem;
   };
   const Bad bad[] = {
@@ -70,6 +70,11 @@ TEST(Script, LinesThatCannotBeUnderstoodAreRefusedWithTheProblem) {
       {"wait 99999999999999999999", "'wait' needs a number of milliseconds"},
       {"shot", "'shot' needs one file name"},
       {"press a", "unknown command 'press'"},
+      {"\v", "unknown command '\\x0b'"},
+      {"  \f  ", "unknown command '\\x0c'"},
+      {"key x\v", "unknown key name 'x\\x0b'"},
+      {"key\vEsc", "unknown command 'key\\x0bEsc'"},
+      {std::string("key \0", 5), "unknown key name '\\x00'"},
   };
   for (const Bad& b : bad) {
     std::vector<ScriptEvent> events;
