@@ -2,9 +2,10 @@
 // file that cannot be opened.
 #include "data/datafile.h"
 
-std::FILE* opendatafile(const char* name, const char* mode) {
+std::FILE* opendatafile(const char* name, const char* mode, std::span<char> stream_buffer) {
   std::FILE* file = std::fopen(name, mode);
   if (!file) return nullptr;
+  if (!stream_buffer.empty()) std::setvbuf(file, stream_buffer.data(), _IOFBF, stream_buffer.size());
   const int first = std::fgetc(file);
   if (first == EOF && std::ferror(file)) {
     std::fclose(file);

@@ -4,9 +4,11 @@
 #include "data/readstars.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <span>
 
 #include "control/fatal.h"
 #include "control/state.h"
@@ -22,8 +24,13 @@ constexpr int kRecordsPerRead = 200;
 constexpr int kMaxNameChars = 42;
 constexpr int kMessageRow = 24;
 
-std::FILE* openforreading(const char* filename, const char* mode) {
-  std::FILE* file = opendatafile(filename, mode);
+// Memory for one catalogue file at a time, as large as a shipped one: the
+// stream buffer of a record file, so that it comes in with one read and the
+// block reads below copy from memory, or the blocks the names are parsed in.
+std::array<char, 1 << 16> fileblock;
+
+std::FILE* openforreading(const char* filename, const char* mode, std::span<char> stream_buffer = {}) {
+  std::FILE* file = opendatafile(filename, mode, stream_buffer);
   if (!file) fatalstop("Could not open <%s> for reading\nProgram Aborted", filename);
   return file;
 }
@@ -43,7 +50,7 @@ void* readbuffer(std::FILE* file, const char* name, std::size_t size_bytes) {
 // the number of records stored.
 int readrecords(const char* filename, const char* bufname, void* target, std::size_t record_bytes, int limit,
                 int per_read) {
-  std::FILE* file = openforreading(filename, "rb");
+  std::FILE* file = openforreading(filename, "rb", fileblock);
   auto* buffer = static_cast<unsigned char*>(readbuffer(file, bufname, record_bytes * per_read));
   auto* out = static_cast<unsigned char*>(target);
   int stored = 0;
@@ -110,17 +117,25 @@ void storeconstellations(int count) {
 void readnames() {
   std::FILE* file = openforreading(kNameFile, "r");
   auto* bufsn = static_cast<char*>(readbuffer(file, "bufsn", kMaxNameChars + 1));
+  // Words taken from memory, not a library call per character.
+  TextBlocks text{file, fileblock};
+  // Locals for the arrays and the count: the name bytes stored below could
+  // otherwise change them for all the compiler knows.
+  char* const names = starname;
+  uint16_t* const index = starnameind;
   const int pool = starnamebytes;
-  starnameind[0] = 0;
-  for (int k = 0; k < g.nstars; ++k) {
-    const int length = readword(file, bufsn, kMaxNameChars);
-    const int at = starnameind[k];
+  const int stars = g.nstars;
+  int at = 0;
+  index[0] = 0;
+  for (int k = 0; k < stars; ++k) {
+    const int length = readword(text, bufsn, kMaxNameChars);
     const int room = pool - at - 1;
     const int kept = std::max(0, std::min(length, room));
-    for (int i = 0; i < kept; ++i) starname[at + i] = bufsn[i] == '_' ? ' ' : bufsn[i];
-    if (at < pool) starname[at + kept] = '\0';
-    const int next_limit = k + 1 < g.nstars ? pool - 1 : pool;  // the last entry is the pool's end
-    starnameind[k + 1] = static_cast<uint16_t>(std::min(at + kept + 1, next_limit));
+    for (int i = 0; i < kept; ++i) names[at + i] = bufsn[i] == '_' ? ' ' : bufsn[i];
+    if (at < pool) names[at + kept] = '\0';
+    const int next_limit = k + 1 < stars ? pool - 1 : pool;  // the last entry is the pool's end
+    at = std::min(at + kept + 1, next_limit);
+    index[k + 1] = static_cast<uint16_t>(at);
   }
   std::fclose(file);
   pc::far_free(bufsn);

@@ -6,31 +6,70 @@
 
 namespace {
 
-bool isblankchar(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+// Space, and tab, line feed, vertical tab, form feed, carriage return (9..13).
+bool isblankchar(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// Characters one at a time from a stdio stream ...
+struct FileChars {
+  std::FILE* file;
+  int get() { return std::fgetc(file); }
+  void unget(int c) { std::ungetc(c, file); }
+};
+
+// ... or from the blocks, refilled by one read when the block is used up.
+// The position is kept in locals while a word is read (the word's stores
+// could otherwise change it) and handed back at the end.
+class BlockChars {
+ public:
+  explicit BlockChars(TextBlocks& text) : text_(text), at_(text.at), filled_(text.filled) {}
+  ~BlockChars() {
+    text_.at = at_;
+    text_.filled = filled_;
+  }
+  int get() {
+    if (at_ == filled_) {
+      at_ = 0;
+      filled_ = std::fread(text_.block.data(), 1, text_.block.size(), text_.file);
+      if (filled_ == 0) return EOF;
+    }
+    return static_cast<unsigned char>(text_.block[at_++]);
+  }
+  void unget(int) { --at_; }  // only ever the character just read
+
+ private:
+  TextBlocks& text_;
+  std::size_t at_, filled_;
+};
 
 // The first character after the white space, or EOF.
-int skipblanks(std::FILE* file) {
+template <class Chars>
+int skipblanks(Chars& chars) {
   int c;
-  do c = std::fgetc(file);
+  do c = chars.get();
   while (c != EOF && isblankchar(c));
   return c;
 }
 
-}  // namespace
-
-int readword(std::FILE* file, char* word, int max_chars) {
+template <class Chars>
+int readwordfrom(Chars&& chars, char* word, int max_chars) {
   int length = 0;
-  int c = skipblanks(file);
+  int c = skipblanks(chars);
   while (c != EOF && !isblankchar(c) && length < max_chars) {
     word[length++] = static_cast<char>(c);
-    c = std::fgetc(file);
+    c = chars.get();
   }
   // The character that ended the word stays in the stream: the rest of a
   // longer word, or the white space after a complete one.
-  if (c != EOF) std::ungetc(c, file);
+  if (c != EOF) chars.unget(c);
   word[length] = '\0';
   return length;
 }
+
+}  // namespace
+
+int readword(std::FILE* file, char* word, int max_chars) { return readwordfrom(FileChars{file}, word, max_chars); }
+
+int readword(TextBlocks& text, char* word, int max_chars) { return readwordfrom(BlockChars{text}, word, max_chars); }
 
 void skipword(std::FILE* file) {
   int c;
@@ -39,7 +78,8 @@ void skipword(std::FILE* file) {
 }
 
 bool readinteger(std::FILE* file, long* value) {
-  int c = skipblanks(file);
+  FileChars chars{file};
+  int c = skipblanks(chars);
   const bool negative = c == '-';
   if (c == '-' || c == '+') c = std::fgetc(file);
   if (c == EOF || !std::isdigit(c)) {

@@ -106,6 +106,23 @@ TEST_F(Catalogue, NamesTurnUnderscoresIntoBlanksAndCutOverLongWordsAt42) {
   EXPECT_EQ(starnameind[5], 16 + 5 + 43 + 9 + 5);
 }
 
+// White space before the names puts them across the 64 KiB blocks the names
+// file is read in: the first name before, at and after the seam.
+class NamesAcrossBlocks : public Catalogue, public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(NamesAcrossBlocks, ReadTheSameWhereTheyCrossFromOneFileBlockToTheNext) {
+  const std::string long_word(50, 'x');
+  writecatalogue(std::vector<StarRecord>(4, star(1, 1)),
+                 std::string(GetParam(), ' ') + "Rigil_Kentaurus " + long_word + "\nLast");
+  allocate(4);
+  READSTARS();
+  EXPECT_EQ(name(0), "Rigil Kentaurus");
+  EXPECT_EQ(name(1), std::string(42, 'x'));
+  EXPECT_EQ(name(2), std::string(8, 'x'));
+  EXPECT_EQ(name(3), "Last");
+}
+INSTANTIATE_TEST_SUITE_P(Paddings, NamesAcrossBlocks, ::testing::Values(65530, 65535, 65536, 65537, 131070));
+
 TEST_F(Catalogue, NamesThatOverflowThePoolAreCutAtItsEndAndLaterStarsGetTheEmptyName) {
   const std::string n42(42, 'n');
   writecatalogue(std::vector<StarRecord>(3, star(1, 1)), n42 + " " + n42 + " " + n42 + "\n");
