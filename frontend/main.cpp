@@ -1,6 +1,7 @@
 // The entry of every program on the emulated PC: reads the machine options,
 // powers the machine on with the front-end they ask for, runs the program.
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,11 @@ int main(int argc, char** argv) {
       return 0;
     case frontend::ParseResult::error: refuse(options.machine.program_name, error);
     case frontend::ParseResult::run: break;
+  }
+  if (!options.program_directory.empty()) {
+    std::error_code failed;
+    std::filesystem::current_path(options.program_directory, failed);
+    if (failed) refuse(options.machine.program_name, options.program_directory + ": " + failed.message());
   }
 
   // The host lives until the process ends: exit_program shuts it down.

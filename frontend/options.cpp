@@ -3,6 +3,7 @@
 
 #include <array>
 #include <charconv>
+#include <filesystem>
 #include <string_view>
 
 namespace frontend {
@@ -77,6 +78,10 @@ ParseResult parse_options(int argc, char** argv, LaunchOptions& options, std::st
       const char* path = argument(arg);
       if (!path) return ParseResult::error;
       options.screenshot_path = path;
+    } else if (arg == "--chdir") {
+      const char* path = argument(arg);
+      if (!path) return ParseResult::error;
+      options.program_directory = path;
     } else if (arg == "--adapter") {
       const char* name = argument(arg);
       if (!name) return ParseResult::error;
@@ -105,6 +110,14 @@ ParseResult parse_options(int argc, char** argv, LaunchOptions& options, std::st
     }
   }
   options.program_arg_index = i;
+  if (!options.program_directory.empty()) {
+    auto absolute = [](std::string& path) {
+      if (!path.empty()) path = std::filesystem::absolute(path).lexically_normal().string();
+    };
+    absolute(options.screenshot_path);
+    for (ScriptEvent& event : options.script.events)
+      if (event.kind == ScriptEvent::Kind::shot) absolute(event.path);
+  }
   return ParseResult::run;
 }
 
@@ -119,6 +132,9 @@ std::string options_help(const std::string& program_name) {
                      "                       shot FILE.png, # comment; when the script is used up\n"
                      "                       and the program waits for input, it ends with status 3\n"
                      "  --screenshot FILE    write the screen as a PNG when the program ends\n"
+                     "  --chdir DIR          run the program in folder DIR (its data files); the\n"
+                     "                       script, screenshot and shot files stay relative to\n"
+                     "                       the folder the machine was started in\n"
                      "  --adapter NAME       the display adapter to emulate:\n";
   for (const AdapterName& a : kAdapters) {
     std::string name(a.name);

@@ -13,6 +13,7 @@ struct LaunchOptions {
   bool has_script = false;
   Script script;
   std::string screenshot_path;  // empty: no screenshot at the end
+  std::string program_directory;  // empty: the program runs where it was started
   int scale = 0;                // window scale; 0 picks the largest that fits
   bool fullscreen = false;
   bool mute = false;            // no sound from the speaker in the window
@@ -23,7 +24,9 @@ enum class ParseResult { run, help, error };
 
 // Reads the machine options (and the script they name) from argv. The first
 // word that is not an option, or "--", ends them. On error `error` holds the
-// message to print.
+// message to print. With --chdir the screenshot and the script's shots are
+// made absolute against the folder the machine was started in, so that they
+// stay there while the program works in its own folder.
 ParseResult parse_options(int argc, char** argv, LaunchOptions& options, std::string& error);
 
 // The text that --help prints.

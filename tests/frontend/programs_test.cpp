@@ -83,6 +83,20 @@ TEST(HeadlessRun, ArgumentsAfterTheMachineOptionsGoToTheProgram) {
   EXPECT_TRUE(contains(dashed.out, "argument --scale\n")) << dashed.out;
 }
 
+TEST(MachineOptions, ChdirKeepsTheScriptScreenshotAndShotsInTheFolderItWasStartedIn) {
+  const std::string dir = fresh_directory("chdir");
+  std::filesystem::create_directory(dir + "/program");
+  write_file(dir + "/s.txt", "shot mid.png\nshot sub/../deep.png\nkey Esc\n");
+  std::filesystem::create_directory(dir + "/sub");
+  RunResult run = run_program(kProgram, {"--headless", "--chdir", "program", "--script", "s.txt",
+                                         "--screenshot", "end.png"}, dir);
+  ASSERT_EQ(run.status, 0) << run.err;
+  for (const char* name : {"mid.png", "deep.png", "end.png"}) {
+    EXPECT_TRUE(std::filesystem::exists(dir + "/" + name)) << name;
+    EXPECT_FALSE(std::filesystem::exists(dir + "/program/" + name)) << name;
+  }
+}
+
 TEST(MachineOptions, BadInputIsRefusedWithStatus2BeforeAnythingRuns) {
   const std::string dir = fresh_directory("bad_input");
   write_file(dir + "/bad_line.txt", "key Enter\n\nfrobnicate 3\n");
@@ -105,6 +119,7 @@ TEST(MachineOptions, BadInputIsRefusedWithStatus2BeforeAnythingRuns) {
       {{"--scale", "0"}, "option --scale: '0' is not a number from 1 to 16"},
       {{"--heap-bytes", "lots"}, "option --heap-bytes: 'lots' is not a number"},
       {{"--attach", "-1"}, "option --attach: '-1' is not a number"},
+      {{"--chdir", "no/such/folder"}, "no/such/folder: No such file or directory"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args{"--headless"};
@@ -142,7 +157,7 @@ TEST(MachineOptions, HelpListsEveryOption) {
   EXPECT_EQ(run.status, 0);
   for (const char* option : {"--headless", "--script", "--screenshot", "--adapter", "vesa-no-102",
                              "vesa-102-unsupported", "vga-mode18", "ega", "--no-mouse", "--heap-bytes",
-                             "--scale", "--fullscreen", "--mute", "--attach", "--help"})
+                             "--scale", "--fullscreen", "--mute", "--chdir", "--attach", "--help"})
     EXPECT_TRUE(contains(run.out, option)) << option;
   EXPECT_FALSE(contains(run.out, "drawing"));
 }
