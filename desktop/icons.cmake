@@ -1,0 +1,23 @@
+# Draws the menu icons (cmake -P): runs PROGRAM headless on the shipped data
+# in DATA onto the map, takes its picture, and cuts the square around Orion
+# from it with ICON in every size of SIZES, into OUT/<size>/kosmiran.png.
+set(work ${OUT}/sky)
+file(REMOVE_RECURSE ${work})
+file(MAKE_DIRECTORY ${work})
+file(GLOB data ${DATA}/*.dat)
+file(COPY ${data} DESTINATION ${work})
+file(WRITE ${work}/script "key Space\nwait 10\nkey F2\nwait 10\nshot sky.png\nkey q\nwait 10\n")
+execute_process(COMMAND ${PROGRAM} --headless --script script 258 WORKING_DIRECTORY ${work}
+                RESULT_VARIABLE status OUTPUT_QUIET)
+if(NOT status EQUAL 0 OR NOT EXISTS ${work}/sky.png)
+  message(FATAL_ERROR "kosmiran did not draw the sky for the icons (status ${status})")
+endif()
+# Orion from the shoulders down on the shipped January evening, 256 pixels square.
+foreach(size ${SIZES})
+  file(MAKE_DIRECTORY ${OUT}/${size})
+  execute_process(COMMAND ${ICON} ${work}/sky.png 150 50 256 ${size} ${OUT}/${size}/kosmiran.png
+                  RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "the ${size} pixel icon was not made")
+  endif()
+endforeach()

@@ -1,0 +1,186 @@
+// An install into a temporary prefix: where every file goes, the kosmiran
+// command with its per-user folder run headless from an empty folder, the
+// man pages and the menu entry as the system's own tools check them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "frontend/frame.h"
+#include "frontend/png_file.h"
+#include "tests/install/installed.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// A fresh folder with the build installed in its prefix/.
+std::string installed(const std::string& name) {
+  const std::string dir = fresh_directory(name);
+  const std::string failure = install_build(dir);
+  EXPECT_EQ(failure, "");
+  return dir;
+}
+
+std::vector<std::string> shipped_data_names() {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(KOSMIRAN_SHARE))
+    if (entry.path().extension() == ".dat") names.push_back(entry.path().filename().string());
+  return names;
+}
+
+const int kIconSizes[] = {16, 32, 48, 64, 128, 256};
+
+TEST(Install, PutsProgramsDataNotesPagesAndMenuEntryInTheirPlacesUnderThePrefix) {
+  const std::string prefix = installed("install_layout") + "/prefix";
+  std::vector<std::string> expected = {
+      "bin/kosmiran", "bin/pixvault", "bin/capture2png", "libexec/kosmiran/kosmiran", "libexec/kosmiran/pixvault",
+      "share/doc/kosmiran/README.md", "share/doc/kosmiran/LICENSE", "share/doc/kosmiran/NOTES.md",
+      "share/doc/kosmiran/notes/constants.md", "share/man/man1/kosmiran.1", "share/man/man1/pixvault.1",
+      "share/man/man1/capture2png.1", "share/applications/kosmiran.desktop"};
+  for (int size : kIconSizes)
+    expected.push_back("share/icons/hicolor/" + std::to_string(size) + "x" + std::to_string(size) + "/apps/kosmiran.png");
+  for (const std::string& path : expected) EXPECT_TRUE(fs::exists(prefix + "/" + path)) << path;
+  // pixvault on the path is the one beside the program.
+  EXPECT_TRUE(fs::equivalent(prefix + "/bin/pixvault", prefix + "/libexec/kosmiran/pixvault"));
+
+  std::set<std::string> installed_data;
+  for (const auto& entry : fs::directory_iterator(prefix + "/share/kosmiran"))
+    installed_data.insert(entry.path().filename().string());
+  const std::vector<std::string> shipped = shipped_data_names();
+  EXPECT_EQ(installed_data, std::set<std::string>(shipped.begin(), shipped.end()));
+  for (const std::string& name : shipped)
+    EXPECT_EQ(read_file(prefix + "/share/kosmiran/" + name), read_file(std::string(KOSMIRAN_SHARE) + "/" + name))
+        << name;
+}
+
+TEST(InstalledCommand, WhereNamesTheFolderUnderXdgDataHomeWhenAbsoluteElseUnderHome) {
+  const std::string dir = installed("install_where");
+  const std::string home = dir + "/home", command = dir + "/prefix/bin/kosmiran";
+  struct Case {
+    std::vector<std::string> environment;
+    std::string folder;
+  };
+  const Case cases[] = {
+      {{}, home + "/.local/share/kosmiran"},
+      {{"XDG_DATA_HOME=" + dir + "/data"}, dir + "/data/kosmiran"},
+      {{"XDG_DATA_HOME="}, home + "/.local/share/kosmiran"},
+      {{"XDG_DATA_HOME=relative/data"}, home + "/.local/share/kosmiran"},
+  };
+  for (const Case& c : cases) {
+    const RunResult r = run_with_home(command, home, {"--where"}, dir, c.environment);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, c.folder + "\n");
+  }
+  EXPECT_FALSE(fs::exists(home + "/.local/share/kosmiran"));
+
+  const RunResult homeless = run_program("/usr/bin/env", {"-i", "PATH=/usr/bin:/bin", command, "--headless"}, dir);
+  EXPECT_EQ(homeless.status, 2);
+  EXPECT_TRUE(contains(homeless.err, "neither XDG_DATA_HOME nor HOME is set")) << homeless.err;
+}
+
+TEST(InstalledCommand, KeepsSettingsAndCapturesInTheUsersFolderAndRefreshesOnlyDataANewerInstallChanged) {
+  const std::string dir = installed("install_user_folder");
+  const std::string home = dir + "/home", start = dir + "/start", command = dir + "/prefix/bin/kosmiran";
+  const std::string shipped = dir + "/prefix/share/kosmiran", folder = home + "/.local/share/kosmiran";
+  fs::create_directories(start);
+
+  // First run, from an empty folder: a day forward, a capture, quit.
+  write_file(start + "/tour", map_script({"D", "p"}));
+  RunResult first = run_with_home(command, home, {"--headless", "--script", "tour", "--screenshot", "end.png"}, start);
+  ASSERT_EQ(first.status, 0) << first.err;
+  for (const std::string& name : shipped_data_names()) {
+    if (name != "kosmini.dat") {
+      EXPECT_EQ(read_file(folder + "/" + name), read_file(shipped + "/" + name)) << name;
+    }
+    EXPECT_FALSE(fs::exists(start + "/" + name)) << name;
+  }
+  const std::string settings = read_file(folder + "/kosmini.dat");
+  EXPECT_NE(settings, read_file(shipped + "/kosmini.dat"));  // the day step was saved
+  EXPECT_TRUE(contains(settings, " 1 16 21.0")) << settings;
+  const std::string capture = read_file(folder + "/map1");
+  EXPECT_EQ(capture.size(), 10u + 4 * 100 * 600);
+  // Files named on the command line belong to the folder it was started in.
+  EXPECT_TRUE(fs::exists(start + "/end.png"));
+  EXPECT_FALSE(fs::exists(start + "/map1"));
+
+  // Second run: it starts from the saved settings and saves them again.
+  write_file(start + "/again", map_script({}));
+  RunResult second = run_with_home(command, home, {"--headless", "--script", "again"}, start);
+  ASSERT_EQ(second.status, 0) << second.err;
+  EXPECT_EQ(read_file(folder + "/kosmini.dat"), settings);
+
+  // A newer install ships a changed find list and new first settings; the
+  // user has edited a data file of their own that the install left alone.
+  std::string findlist = read_file(shipped + "/kosmfind.dat");
+  findlist.replace(findlist.find("Acamar"), 6, "Akamar");
+  write_file(shipped + "/kosmfind.dat", findlist);
+  write_file(shipped + "/kosmini.dat", read_file(shipped + "/kosmini.dat").replace(0, 2, "18"));
+  std::string own_names = read_file(folder + "/bsn2000.dat") + "\n";
+  write_file(folder + "/bsn2000.dat", own_names);
+  RunResult third = run_with_home(command, home, {"--headless"}, start);  // ends at the title: no script
+  EXPECT_EQ(third.status, 3) << third.err;
+  EXPECT_EQ(read_file(folder + "/kosmfind.dat"), findlist);
+  EXPECT_EQ(read_file(folder + "/kosmini.dat"), settings);
+  EXPECT_EQ(read_file(folder + "/bsn2000.dat"), own_names);
+  EXPECT_EQ(read_file(folder + "/map1"), capture);
+}
+
+TEST(InstalledManPages, RenderWithoutWarningsAndHoldTheirSections) {
+  const std::string dir = installed("install_man");
+  struct Page {
+    const char* name;
+    std::vector<std::string> sections;
+  };
+  const Page pages[] = {
+      {"kosmiran", {"SYNOPSIS", "OPTIONS", "KEYS", "SCRIPTS", "FILES", "ENVIRONMENT", "EXIT STATUS"}},
+      {"pixvault", {"SYNOPSIS", "FILES", "EXIT STATUS"}},
+      {"capture2png", {"SYNOPSIS", "EXIT STATUS"}},
+  };
+  for (const Page& page : pages) {
+    const std::string path = dir + "/prefix/share/man/man1/" + page.name + ".1";
+    const RunResult r = run_with_home("/usr/bin/man", dir, {"--warnings", "-l", path}, dir,
+                                      {"LC_ALL=C.UTF-8", "MANWIDTH=80", "MAN_KEEP_FORMATTING="});
+    EXPECT_EQ(r.status, 0) << page.name;
+    EXPECT_EQ(r.err, "") << page.name;
+    for (const std::string& section : page.sections) EXPECT_TRUE(contains(r.out, "\n" + section + "\n")) << page.name << " " << section;
+  }
+}
+
+TEST(InstalledMenuEntry, ValidatesAndShowsTheProgramsOwnSkyInEveryIconSize) {
+  const std::string prefix = installed("install_menu") + "/prefix";
+  const std::string entry = prefix + "/share/applications/kosmiran.desktop";
+  const RunResult check = run_program("/usr/bin/desktop-file-validate", {entry}, prefix);
+  EXPECT_EQ(check.status, 0);
+  EXPECT_EQ(check.out + check.err, "");
+  const std::string text = read_file(entry);
+  EXPECT_TRUE(contains(text, "\nExec=kosmiran\n"));
+  EXPECT_TRUE(contains(text, "\nIcon=kosmiran\n"));
+
+  for (int size : kIconSizes) {
+    const std::string side = std::to_string(size);
+    frontend::Frame icon;
+    std::string error;
+    ASSERT_TRUE(frontend::read_png(prefix + "/share/icons/hicolor/" + side + "x" + side + "/apps/kosmiran.png", icon,
+                                   error))
+        << error;
+    EXPECT_EQ(icon.width_px, size);
+    EXPECT_EQ(icon.height_px, size);
+    // A night sky: mostly black, with lines and stars drawn across it.
+    const auto black = static_cast<std::size_t>(std::count(icon.pixels.begin(), icon.pixels.end(), 0u));
+    EXPECT_GT(black, icon.pixels.size() / 2) << size;
+    EXPECT_GT(icon.pixels.size() - black, icon.pixels.size() / 100) << size;
+    // The largest is the program's picture as drawn, in its sixteen colours.
+    if (size == 256) {
+      for (uint32_t p : icon.pixels)
+        ASSERT_NE(std::find(frontend::kEgaPalette.begin(), frontend::kEgaPalette.end(), p), frontend::kEgaPalette.end());
+    }
+  }
+}
+
+}  // namespace
