@@ -6,7 +6,7 @@ file(REMOVE_RECURSE ${work})
 file(MAKE_DIRECTORY ${work})
 file(GLOB data ${DATA}/*.dat)
 file(COPY ${data} DESTINATION ${work})
-file(WRITE ${work}/script "key Space\nwait 10\nkey F2\nwait 10\nshot sky.png\nkey q\nwait 10\n")
+file(WRITE ${work}/script "key Space\nkey F2\nshot sky.png\nkey q\n")
 execute_process(COMMAND ${PROGRAM} --headless --script script 258 WORKING_DIRECTORY ${work}
                 RESULT_VARIABLE status OUTPUT_QUIET)
 if(NOT status EQUAL 0 OR NOT EXISTS ${work}/sky.png)

@@ -17,7 +17,7 @@ RunResult run_with_home(const std::string& program, const std::string& home, con
 }
 
 std::string map_script(const std::vector<std::string>& keys) {
-  std::string text = "key Space\nwait 10\nkey F2\nwait 10\n";
-  for (const std::string& key : keys) text += "key " + key + "\nwait 10\n";
-  return text + "key q\nwait 10\n";
+  std::string text = "key Space\nkey F2\n";
+  for (const std::string& key : keys) text += "key " + key + "\n";
+  return text + "key q\n";
 }

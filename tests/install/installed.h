@@ -16,6 +16,6 @@ std::string install_build(const std::string& directory);
 RunResult run_with_home(const std::string& program, const std::string& home, const std::vector<std::string>& args,
                         const std::string& directory, const std::vector<std::string>& extra = {});
 
-// A script from the title screen onto the map, then `keys` (one per line,
-// each given time to be taken), then the quit key.
+// A script from the title screen onto the map, then `keys` (one per line),
+// then the quit key.
 std::string map_script(const std::vector<std::string>& keys);

@@ -59,7 +59,7 @@ TEST(Install, PutsProgramsDataNotesPagesAndMenuEntryInTheirPlacesUnderThePrefix)
         << name;
 }
 
-TEST(InstalledCommand, WhereNamesTheFolderUnderXdgDataHomeWhenAbsoluteElseUnderHome) {
+TEST(InstalledCommand, WhereNamesTheFolderUnderXdgDataHomeWhenAbsoluteElseUnderHomeAndHelpListsIt) {
   const std::string dir = installed("install_where");
   const std::string home = dir + "/home", command = dir + "/prefix/bin/kosmiran";
   struct Case {
@@ -77,6 +77,11 @@ TEST(InstalledCommand, WhereNamesTheFolderUnderXdgDataHomeWhenAbsoluteElseUnderH
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, c.folder + "\n");
   }
+  const RunResult help = run_with_home(command, home, {"--help"}, dir);
+  EXPECT_EQ(help.status, 0);
+  EXPECT_TRUE(contains(help.out, "--headless")) << help.out;
+  EXPECT_TRUE(contains(help.out, "--where ")) << help.out;
+  // Asking is not using: neither makes the folder.
   EXPECT_FALSE(fs::exists(home + "/.local/share/kosmiran"));
 
   const RunResult homeless = run_program("/usr/bin/env", {"-i", "PATH=/usr/bin:/bin", command, "--headless"}, dir);
