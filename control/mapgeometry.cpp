@@ -10,11 +10,6 @@
 
 namespace {
 
-// The field parameters are sines of half the field angle: below the lower
-// bound the Sun's disc and the projections outgrow any screen, at 1 and
-// beyond there is no angle at all.
-constexpr double kLeastField = 0.01, kWidestField = 0.99;
-
 int16_t clamp16(int value, int low, int high) {
   return static_cast<int16_t>(value < low ? low : value > high ? high : value);
 }

@@ -1,5 +1,8 @@
 // The view keys: turning in azimuth, tilting in elevation, zooming.
+#include <algorithm>
+
 #include "control/commands.h"
+#include "control/mapgeometry.h"
 #include "control/state.h"
 
 namespace {
@@ -47,10 +50,12 @@ Then tiltdown() {
 }
 
 // Zooming out stops once the field exceeds the default by more than 0.1,
-// zooming in once it is below a fifth of the default.
+// zooming in once it is below a fifth of the default. Zooming out never
+// passes the widest field the projection can show: from a default near it
+// the steps would otherwise reach 1 and beyond, where no angle is left.
 Then zoomout() {
-  if (g.deffield - g.hfield >= -0.1) return setfield(g.hfield * 1.25);
-  return INPLACE;
+  if (g.deffield - g.hfield < -0.1 || g.hfield >= kWidestField) return INPLACE;
+  return setfield(std::min(g.hfield * 1.25, kWidestField));
 }
 
 Then zoomin() {

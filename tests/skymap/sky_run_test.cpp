@@ -10,6 +10,7 @@
 #include "frontend/frame.h"
 #include "tests/frontend/run_program.h"
 #include "tests/frontend/shots.h"
+#include "tests/identify/celltext.h"
 
 namespace {
 
@@ -98,6 +99,20 @@ TEST(SkyRun, NothingIsDrawnBelowTheHorizon) {
     EXPECT_GT(lit, 100) << "stars above the horizon in picture " << n;
   }
   EXPECT_GT(sunpixels, 0) << "the setting Sun shows above the horizon";
+}
+
+TEST(SkyRun, ZoomingOutFromAWideDefaultStopsAtAFieldTheStatusPanelCanName) {
+  // A default field of 0.9: the zoom-out steps would pass 1, where the field
+  // has no angle.
+  const std::string wide = "12 17 0.900000 0.675000 2026 1 15 21 0 0 48.2317 16.3383 180 28 0 1 0 0 0.900000 2507 0 0 1 1\n";
+  const SkyPictures run = runkosmiran("wide", wide, keys({"", "z", "z", "s"}));
+  ASSERT_EQ(run.shots.size(), 4u);
+  EXPECT_NE(run.shots[1].pixels, run.shots[0].pixels) << "the first z zooms out";
+  EXPECT_EQ(run.shots[2].pixels, run.shots[1].pixels) << "the second finds the field at its widest";
+  const frontend::Frame& panel = run.shots[3];
+  auto lit = [&](int x, int y) { return panel.pixels[static_cast<size_t>(y) * panel.width_px + x] != 0; };
+  EXPECT_EQ(celltext::read(lit, 2, 12, 18), "Horiz FOV = 153.65");  // 107.5 asin 0.99
+  EXPECT_EQ(celltext::read(lit, 2, 11, 16), "Vert FOV = 89.96");    // 107.5 asin 0.7425
 }
 
 }  // namespace
