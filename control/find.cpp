@@ -24,6 +24,13 @@ namespace {
 constexpr double kRadToDeg = 57.29582717928403;
 constexpr int kEnter = 13, kLineFeed = 10, kBackspace = 8, kBlank = 32;
 constexpr int kPromptColumn = 6;  // after "FIND: "
+// The two bottom rows as far as their texts reach: the prompt row holds the
+// name line and the visible-planets line (columns 47 to 78 with every planet
+// listed), the row above it the longest message, an entry of kNameChars and
+// " is not recognized". The prompt blanks this much, and it is saved and put
+// back whole.
+constexpr int kBottomTextColumns = 79;
+static_assert(kNameChars + sizeof " is not recognized" - 1 <= kBottomTextColumns);
 constexpr int kSun = 2, kMoon = 9, kPlanetsAndSun = 9;
 constexpr int kBodyLetters = 3;
 constexpr int kSaveRegion = 1, kRestoreRegion = 2;
@@ -159,15 +166,20 @@ int readname(int promptrow) {
   return n;
 }
 
+// Blanks the prompt row and leaves the text cursor at its start.
+void clearpromptrow() {
+  setcursor(0, g.textrows - 1);
+  pc::print("%*s", kBottomTextColumns, "");
+  setcursor(0, g.textrows - 1);
+}
+
 }  // namespace
 
 void findobject() {
   g.elevation = 0;
   std::memset(nm, 0, kNameChars + 1);
   const int row = g.textrows - 1;
-  setcursor(0, row);
-  pc::print("%47s", "");
-  setcursor(0, row);
+  clearpromptrow();
   pc::print("FIND: ");
   setcursor(kPromptColumn, row);
 
@@ -192,7 +204,7 @@ Then findcommand() {
   const double keptelevation = g.elevation;
   for (;;) {
     SAVE_GRAPH(kRestoreRegion, 0, 0, 0, 0);
-    SAVE_GRAPH(kSaveRegion, 0, g.scrheight - 2 * g.cellheight - 9, 351, g.scrheight - 1);
+    SAVE_GRAPH(kSaveRegion, 0, g.scrheight - 2 * g.cellheight - 9, 8 * kBottomTextColumns - 1, g.scrheight - 1);
     findobject();
     const size_t typed = std::strlen(nm);
     if (typed >= 2 && g.elevation <= 90) {
@@ -208,7 +220,7 @@ Then findcommand() {
     } else {
       pc::print("%s cannot be seen now\n", nm);
     }
-    setcursor(0, g.textrows - 1);
+    clearpromptrow();  // the entry goes, the message above names it
     pc::print("Hit ENTER or f to continue");
     g.elevation = keptelevation;
     int key = 0;

@@ -132,14 +132,16 @@ TEST(FindRun, TypedNamesTurnTheViewOrSayWhy) {
     SCOPED_TRACE(c.what);
     const bool found = c.message.empty();
     std::string script = "key f\nwait 1\n" + c.entry + "wait 1\nshot find.png\n";
-    if (!found) script += "key Enter\nwait 1\nshot after.png\n";
+    if (!found) script = "shot before.png\n" + script + "key Enter\nwait 1\nshot after.png\n";
     const KosmiranRun run = runkosmiran("find" + std::to_string(n++), script);
     ASSERT_EQ(run.result.status, 0) << run.result.err;
-    ASSERT_EQ(run.shots.size(), found ? 1u : 2u);
+    ASSERT_EQ(run.shots.size(), found ? 1u : 3u);
     if (!found) {
-      EXPECT_EQ(text(run.shots[0], 0, kMessageRow, static_cast<int>(c.message.size())), c.message);
-      EXPECT_EQ(text(run.shots[0], 0, kPromptRow, 26), "Hit ENTER or f to continue");
-      EXPECT_EQ(text(run.shots[1], 0, kPromptRow, 11), "F1 for HELP") << "Enter puts the picture back";
+      const frontend::Frame &before = run.shots[0], &message = run.shots[1], &after = run.shots[2];
+      EXPECT_EQ(text(message, 0, kMessageRow, static_cast<int>(c.message.size())), c.message);
+      EXPECT_EQ(text(message, 0, kPromptRow, 56), "Hit ENTER or f to continue" + std::string(30, ' '))
+          << "nothing of the entry is left beside it";
+      EXPECT_TRUE(after.pixels == before.pixels) << "Enter puts back all that the prompt and the message wrote";
       EXPECT_EQ(run.azimuth, kStartAzimuth);
       EXPECT_EQ(run.elevation, kStartElevation);
       continue;
