@@ -30,7 +30,9 @@ constexpr int kNearEnough = 5;  // city-block distance in pixels, exclusive
 constexpr int kMoon = 9, kBodies = 10;
 constexpr int kBoxColour = 6, kBoxColumn = 2;
 constexpr int kSaveRegion = 1, kRestoreRegion = 2;
-constexpr int kNameLineBlanks = 45, kConstellationWidth = 41;
+// The name line ends where the visible-planets line begins, at column 47 of
+// the same row, as the message line it replaces does.
+constexpr int kNameLineColumns = 47;
 constexpr double kHoursPerRadian = 3.819718634;
 constexpr double kDegreesPerRadian = 57.29577951;
 constexpr double kTwoPi = 6.2831853;
@@ -44,18 +46,17 @@ Then movecross(int x, int y) {
   return INPLACE;
 }
 
-void printname(const char* text, size_t size) { pc::print("%.*s", static_cast<int>(strnlen(text, size)), text); }
-
-// A star: its name, a blank, and the full name of its constellation padded
-// to a fixed width, so that a longer name shown before is covered.
+// A star: its name, a blank and the full name of its constellation, cut at
+// the end of the name line and padded to it, so that a longer name shown
+// before is covered and the planets line is never touched.
 void namestar(int s) {
   const int at = starnameind[s];
-  printname(starname + at, static_cast<size_t>(std::max(0, starnameind[s + 1] - at)));
-  pc::put_char(' ');
+  const size_t pooled = static_cast<size_t>(std::max(0, starnameind[s + 1] - at));
   const ConRecord& con = condata[stardata[s].connum];
-  int k = 0;
-  for (; k < static_cast<int>(sizeof con.name) && con.name[k] != '\0'; ++k) pc::put_char(con.name[k]);
-  for (; k < kConstellationWidth; ++k) pc::put_char(' ');
+  char line[kNameLineColumns + 1];
+  std::snprintf(line, sizeof line, "%.*s %.*s", static_cast<int>(strnlen(starname + at, pooled)), starname + at,
+                static_cast<int>(strnlen(con.name, sizeof con.name)), con.name);
+  pc::print("%-*s", kNameLineColumns, line);
 }
 
 void boxline(int row, const char* text) { puttext(kBoxColumn, row, text, kBoxColour); }
@@ -166,7 +167,7 @@ void togglecross(int x, int y) {
 
 int identify(int x, int y, int n) {
   setcursor(0, g.textrows - 1);
-  pc::print("%*s", kNameLineBlanks, "");
+  pc::print("%*s", kNameLineColumns, "");
   setcursor(0, g.textrows - 1);
 
   // Ties go to the object met first: bodies before stars, lower index first.

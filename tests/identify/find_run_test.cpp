@@ -211,6 +211,7 @@ TEST(IdentifyRun, StarFoundByNameIsNamedAndItsBoxShowsTheCatalogueValues) {
     ASSERT_EQ(run.shots.size(), 2u);
     const std::string named = c.named;
     EXPECT_EQ(text(run.shots[0], 0, kPromptRow, static_cast<int>(named.size()) + 1), named + " ");
+    EXPECT_EQ(text(run.shots[0], 47, kPromptRow, 16), "Visible Planets:") << "the name stops short of it";
 
     const frontend::Frame& box = run.shots[1];
     int h = 0, m = 0, d = 0, dm = 0, ds = 0;
