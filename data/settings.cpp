@@ -2,19 +2,18 @@
 #include "data/settings.h"
 
 #include <cmath>
+#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "control/fatal.h"
 #include "control/state.h"
 #include "data/datafile.h"
+#include "data/savefile.h"
 #include "pc/pc.h"
 
 namespace {
-
-// Written beside the settings file and renamed over it once complete, so a
-// failed write never leaves a cut-off kosmini.dat behind.
-constexpr const char* kNewSettingsFile = "kosmini.dat.new";
 
 enum class Width : uint8_t { i16, u16, i32, f64 };
 struct Setting {
@@ -53,6 +52,23 @@ bool readsetting(FILE* file, const Setting& s) {
 // into something drawable.
 double finiteor0(double value) { return std::isfinite(value) ? value : 0.0; }
 
+// printf-style text added to `text` (a wild value in fixed-point notation
+// runs to hundreds of digits).
+__attribute__((format(printf, 2, 3))) void appendf(std::string& text, const char* format, ...) {
+  std::va_list args, again;
+  va_start(args, format);
+  va_copy(again, args);
+  const int length = std::vsnprintf(nullptr, 0, format, args);
+  va_end(args);
+  if (length > 0) {
+    const std::size_t at = text.size();
+    text.resize(at + static_cast<std::size_t>(length) + 1);
+    std::vsnprintf(text.data() + at, static_cast<std::size_t>(length) + 1, format, again);
+    text.resize(at + static_cast<std::size_t>(length));
+  }
+  va_end(again);
+}
+
 }  // namespace
 
 void READINI() {
@@ -65,21 +81,15 @@ void READINI() {
 }
 
 bool writesettings() {
-  FILE* file = std::fopen(kNewSettingsFile, "w");
-  if (file == nullptr) return false;
-  bool written =
-      std::fprintf(file, "%d %d %lf %lf", g.mapleft, g.maptop, finiteor0(g.hfield), finiteor0(g.vfield)) > 0 &&
-      std::fprintf(file, " %lf %d %d %lf %lf %lf %lf %lf %lf %lf", finiteor0(g.year), g.month, g.day,
-                   finiteor0(g.hour), finiteor0(g.minute), finiteor0(g.second), finiteor0(g.latitude),
-                   finiteor0(g.longitude), finiteor0(g.azimuth), finiteor0(g.elevation)) > 0 &&
-      std::fprintf(file, " %d %d %d %d %f %u %ld %d %d %f", g.statshown, g.condefault,
-                   g.statdefault, g.boxdefault, finiteor0(g.deffield), static_cast<unsigned>(g.nstars),
-                   static_cast<long>(g.extradelay), g.griddefault, g.labdefault, finiteor0(g.ltminusut)) > 0;
-  written = std::fflush(file) == 0 && written;
-  written = std::fclose(file) == 0 && written;
-  if (written && std::rename(kNewSettingsFile, kSettingsFile) == 0) return true;
-  std::remove(kNewSettingsFile);
-  return false;
+  std::string text;
+  appendf(text, "%d %d %lf %lf", g.mapleft, g.maptop, finiteor0(g.hfield), finiteor0(g.vfield));
+  appendf(text, " %lf %d %d %lf %lf %lf %lf %lf %lf %lf", finiteor0(g.year), g.month, g.day, finiteor0(g.hour),
+          finiteor0(g.minute), finiteor0(g.second), finiteor0(g.latitude), finiteor0(g.longitude),
+          finiteor0(g.azimuth), finiteor0(g.elevation));
+  appendf(text, " %d %d %d %d %f %u %ld %d %d %f", g.statshown, g.condefault, g.statdefault, g.boxdefault,
+          finiteor0(g.deffield), static_cast<unsigned>(g.nstars), static_cast<long>(g.extradelay),
+          g.griddefault, g.labdefault, finiteor0(g.ltminusut));
+  return replacefile(kSettingsFile, text);
 }
 
 void SAVEINI() {

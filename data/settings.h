@@ -7,8 +7,8 @@ inline constexpr const char* kSettingsFile = "kosmini.dat";
 // cannot be converted stops the reading, leaving it and the rest as they
 // were. No file: fatal stop.
 void READINI();
-// Writes the 24 values beside the old file and puts the new file in its
-// place only when everything was written; true on success.
+// Writes the 24 values so that a failure leaves the old file as it was
+// (see replacefile); true on success.
 bool writesettings();
 // Writes the settings, reports, and ends the program.
 [[noreturn]] void SAVEINI();

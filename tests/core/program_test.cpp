@@ -97,7 +97,7 @@ TEST_F(Kosmiran, MissingSettingsFileEndsWithTheFatalStopLines) {
 
 TEST_F(Kosmiran, UnwritableSettingsWarnAndKeepTheOldFile) {
   settings(kStart);
-  fs::create_directory(dir_ / "kosmini.dat.new");
+  fs::permissions(dir_ / "kosmini.dat", fs::perms::owner_read);
   RunResult outcome = run(keys({"D", "q"}));
   EXPECT_EQ(outcome.status, 0);
   EXPECT_NE(outcome.out.find("WARNING: Could not save current parameters!!\nReturned to video mode 3\n"),

@@ -1,6 +1,11 @@
 // The settings file: formats, reading that stops at the first bad value,
 // the write that never leaves a cut-off file, and the messages.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <filesystem>
 #include <string>
@@ -49,6 +54,11 @@ void setdistinctvalues() {
   g.nstars = 2000, g.extradelay = 100000, g.griddefault = 1, g.labdefault = 0, g.ltminusut = -9.5;
 }
 
+// The values of setdistinctvalues as the file holds them.
+const char* const kDistinctText =
+    "12 21 0.500000 0.375000 -1234.000000 11 30 23.500000 59.250000 1.125000 -33.875000 "
+    "151.250000 -15.000000 42.500000 1 1 0 1 0.625000 2000 100000 1 0 -9.500000";
+
 void expectdistinctvalues() {
   EXPECT_EQ(g.mapleft, 12);
   EXPECT_EQ(g.maptop, 21);
@@ -79,9 +89,7 @@ void expectdistinctvalues() {
 TEST_F(SettingsFile, WritesOneLineInTheThreeFormatsAndReadsItBack) {
   setdistinctvalues();
   ASSERT_TRUE(writesettings());
-  EXPECT_EQ(read_file(kSettingsFile),
-            "12 21 0.500000 0.375000 -1234.000000 11 30 23.500000 59.250000 1.125000 -33.875000 "
-            "151.250000 -15.000000 42.500000 1 1 0 1 0.625000 2000 100000 1 0 -9.500000");
+  EXPECT_EQ(read_file(kSettingsFile), kDistinctText);
   EXPECT_FALSE(fs::exists("kosmini.dat.new"));
   g = ProgramState{};
   READINI();
@@ -149,23 +157,97 @@ TEST_F(SettingsFile, SaveReportsSuccessAndTheModeItReturnedTo) {
 }
 
 TEST_F(SettingsFile, FailedWriteWarnsAndLeavesTheOldFileAsItWas) {
-  // Both fail for root too: the new file cannot be made where a directory
-  // stands, and a file cannot be renamed onto a directory.
+  // A write-protected file is one the user wants kept, even where the
+  // folder would let a new file replace it (and for root).
   write_file(kSettingsFile, "old settings");
-  fs::create_directory("kosmini.dat.new");
+  fs::permissions(kSettingsFile, fs::perms::owner_read | fs::perms::group_read);
   setdistinctvalues();
   EXPECT_FALSE(writesettings());
   EXPECT_EQ(read_file(kSettingsFile), "old settings");
   EXPECT_EQ(printedby(SAVEINI),
             "WARNING: Could not save current parameters!!\nReturned to video mode 3\n");
   EXPECT_EQ(read_file(kSettingsFile), "old settings");
+  EXPECT_EQ(fs::status(kSettingsFile).permissions(), fs::perms::owner_read | fs::perms::group_read);
+  EXPECT_FALSE(fs::exists("kosmini.dat.new"));
 
-  fs::remove("kosmini.dat.new");
   fs::remove(kSettingsFile);
   fs::create_directory(kSettingsFile);
   EXPECT_FALSE(writesettings());
   EXPECT_TRUE(fs::is_directory(kSettingsFile));
   EXPECT_FALSE(fs::exists("kosmini.dat.new"));
+}
+
+// Where no new file can be made beside the old one (a read-only folder; for
+// root, a directory in the new file's place), the old file is written in
+// place, and a longer old text does not leave its tail behind.
+TEST_F(SettingsFile, OldFileIsWrittenInPlaceWhenNoNewFileCanBeMadeBesideIt) {
+  write_file(kSettingsFile, std::string(400, '7'));
+  fs::permissions(kSettingsFile, fs::perms::owner_read | fs::perms::owner_write);
+  fs::create_directory("kosmini.dat.new");
+  setdistinctvalues();
+  EXPECT_TRUE(writesettings());
+  EXPECT_EQ(read_file(kSettingsFile), kDistinctText);
+  EXPECT_EQ(fs::status(kSettingsFile).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(SettingsFile, NewFileTakesThePermissionsOfTheOld) {
+  write_file(kSettingsFile, "old settings");
+  fs::permissions(kSettingsFile, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+  setdistinctvalues();
+  EXPECT_TRUE(writesettings());
+  EXPECT_EQ(read_file(kSettingsFile), kDistinctText);
+  EXPECT_EQ(fs::status(kSettingsFile).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+}
+
+// A settings file kept elsewhere through a link stays there: the link is
+// kept and the file it points to gets the values.
+TEST_F(SettingsFile, SymbolicLinkIsSavedThroughToTheFileItPointsTo) {
+  fs::create_directory("kept");
+  write_file("kept/mine.dat", "old settings");
+  fs::create_symlink("kept/mine.dat", kSettingsFile);
+  setdistinctvalues();
+  EXPECT_TRUE(writesettings());
+  EXPECT_TRUE(fs::is_symlink(kSettingsFile));
+  EXPECT_EQ(read_file("kept/mine.dat"), kDistinctText);
+  EXPECT_FALSE(fs::exists("kosmini.dat.new"));
+  EXPECT_FALSE(fs::exists("kept/mine.dat.new"));
+}
+
+// Fault injection: a file-size limit makes the write fail part-way, after
+// `limit_bytes` bytes (0: at the first), both for the new file beside the
+// old one and for the write in place. Runs in a child process of its own.
+bool writeswithlimit(rlim_t limit_bytes) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const rlimit limit{limit_bytes, limit_bytes};
+    std::signal(SIGXFSZ, SIG_IGN);  // the write fails with EFBIG instead
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(3);
+    _exit(writesettings() ? 1 : 0);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) <= 1) << "child status " << status;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 1;
+}
+
+TEST_F(SettingsFile, WriteThatFailsPartWayLeavesTheOldContents) {
+  const std::string old(200, '5');  // longer than the limits, shorter than the new text
+  const std::size_t length = std::string(kDistinctText).size();
+  setdistinctvalues();
+  for (bool inplace : {false, true}) {
+    if (inplace) fs::create_directory("kosmini.dat.new");
+    for (rlim_t limit : {rlim_t{0}, rlim_t{1}, rlim_t{100}, rlim_t{length - 1}}) {
+      SCOPED_TRACE((inplace ? "in place, limit " : "beside, limit ") + std::to_string(limit));
+      write_file(kSettingsFile, old);
+      EXPECT_FALSE(writeswithlimit(limit));
+      EXPECT_EQ(read_file(kSettingsFile), old);
+      EXPECT_EQ(fs::is_directory("kosmini.dat.new"), inplace) << "a cut-off new file was left";
+    }
+  }
+  write_file(kSettingsFile, old);
+  EXPECT_TRUE(writeswithlimit(length)) << "a limit the text fits in";
+  EXPECT_EQ(read_file(kSettingsFile), kDistinctText);
 }
 
 TEST_F(SettingsFile, FatalStopPrintsTextDetailAndModeLine) {
