@@ -39,6 +39,10 @@ void planar_to_rgb(const std::array<std::array<uint8_t, pc::kPlaneBytes>, 4>& pl
 void planar_to_rgb_by_tables(const std::array<std::array<uint8_t, pc::kPlaneBytes>, 4>& planes,
                              int width_px, int height_px, std::span<uint32_t> out);
 
+// The same planes as palette indices 0..15, one byte per pixel.
+void planar_to_indices(const std::array<std::array<uint8_t, pc::kPlaneBytes>, 4>& planes,
+                       int width_px, int height_px, std::span<uint8_t> out);
+
 // The active text page as the text grid `g` of cells from the BIOS font.
 void text_to_rgb(const pc::MachineBlock& m, const pc::ModeGeometry& g, std::span<uint32_t> out);
 

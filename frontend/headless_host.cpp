@@ -8,8 +8,9 @@
 
 namespace frontend {
 
-HeadlessHost::HeadlessHost(std::optional<Script> script, std::string screenshot_path)
-    : player_(script ? std::move(*script) : Script{}), screenshot_path_(std::move(screenshot_path)) {}
+HeadlessHost::HeadlessHost(std::optional<Script> script, std::string screenshot_path, ShotWriter write_shot)
+    : player_(script ? std::move(*script) : Script{}, std::move(write_shot)),
+      screenshot_path_(std::move(screenshot_path)) {}
 
 void HeadlessHost::poll(pc::Poll why) {
   // The attached child keeps its own time while it works; while it looks for

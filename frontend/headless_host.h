@@ -10,10 +10,12 @@
 
 namespace frontend {
 
-class HeadlessHost final : public pc::Host {
+class HeadlessHost : public pc::Host {
  public:
   // Without a script, the run ends as soon as the program waits for input.
-  HeadlessHost(std::optional<Script> script, std::string screenshot_path);
+  // The script's shots go to `write_shot`.
+  HeadlessHost(std::optional<Script> script, std::string screenshot_path,
+               ShotWriter write_shot = write_screenshot);
   void poll(pc::Poll why) override;
   void shutdown(int status) override;
 

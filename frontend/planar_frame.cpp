@@ -1,4 +1,4 @@
-// Planes to RGB. The table path works eight pixels per byte step: each plane
+// Planes to RGB, and to palette indices. The table path works eight pixels per byte step: each plane
 // byte spreads into one bit of eight 4-bit colours at once, and each pair of
 // colours becomes two RGB pixels through one 256-entry table. Where the
 // processor has AVX2, 32 pixels go at a time: plane bits become colour bytes
@@ -24,6 +24,9 @@ struct Tables {
   // high half: two neighbouring pixels in one 64-bit store (first pixel at
   // the lower address on this little-endian host).
   std::array<uint64_t, 256> pair{};
+  // spread_bytes[b]: bit 7-k of b moved to bit 0 of byte k, so that the four
+  // planes, shifted into place, give eight palette indices in one word.
+  std::array<uint64_t, 256> spread_bytes{};
 };
 
 const Tables& tables() {
@@ -34,6 +37,9 @@ const Tables& tables() {
       for (unsigned k = 0; k < 8; ++k) s |= ((b >> (7 - k)) & 1u) << (4 * k);
       built.spread[b] = s;
       built.pair[b] = kEgaPalette[b & 15] | static_cast<uint64_t>(kEgaPalette[b >> 4]) << 32;
+      uint64_t bytes = 0;
+      for (unsigned k = 0; k < 8; ++k) bytes |= static_cast<uint64_t>((b >> (7 - k)) & 1u) << (8 * k);
+      built.spread_bytes[b] = bytes;
     }
     return built;
   }();
@@ -104,15 +110,15 @@ __attribute__((target("avx2"))) std::size_t by_shuffles(const Planes& planes, st
 #endif
 
 // Never past the planes or the frame, whatever the caller asks for.
-std::size_t bytes_to_convert(int width_px, int height_px, std::span<uint32_t> out) {
+std::size_t bytes_to_convert(int width_px, int height_px, std::size_t out_pixels) {
   return std::min({static_cast<std::size_t>(std::max(width_px, 0) / 8) * static_cast<std::size_t>(std::max(height_px, 0)),
-                   static_cast<std::size_t>(pc::kPlaneBytes), out.size() / 8});
+                   static_cast<std::size_t>(pc::kPlaneBytes), out_pixels / 8});
 }
 
 }  // namespace
 
 void planar_to_rgb(const Planes& planes, int width_px, int height_px, std::span<uint32_t> out) {
-  const std::size_t bytes = bytes_to_convert(width_px, height_px, out);
+  const std::size_t bytes = bytes_to_convert(width_px, height_px, out.size());
   std::size_t done = 0;
 #ifdef KOSMIRAN_WIDE_FRAME
   static const bool wide = __builtin_cpu_supports("avx2");
@@ -122,7 +128,17 @@ void planar_to_rgb(const Planes& planes, int width_px, int height_px, std::span<
 }
 
 void planar_to_rgb_by_tables(const Planes& planes, int width_px, int height_px, std::span<uint32_t> out) {
-  by_tables(planes, 0, bytes_to_convert(width_px, height_px, out), out.data());
+  by_tables(planes, 0, bytes_to_convert(width_px, height_px, out.size()), out.data());
+}
+
+void planar_to_indices(const Planes& planes, int width_px, int height_px, std::span<uint8_t> out) {
+  const Tables& t = tables();
+  const std::size_t bytes = bytes_to_convert(width_px, height_px, out.size());
+  for (std::size_t i = 0; i < bytes; ++i) {
+    const uint64_t eight = t.spread_bytes[planes[0][i]] | t.spread_bytes[planes[1][i]] << 1 |
+                           t.spread_bytes[planes[2][i]] << 2 | t.spread_bytes[planes[3][i]] << 3;
+    std::memcpy(out.data() + 8 * i, &eight, sizeof eight);
+  }
 }
 
 }  // namespace frontend

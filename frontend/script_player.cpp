@@ -60,7 +60,7 @@ ScriptPlayer::Feed ScriptPlayer::poll(pc::Poll why, uint64_t now_us) {
         continue;
       case ScriptEvent::Kind::shot:
         ++next_;
-        if (!write_screenshot(e.path)) {
+        if (!write_shot_(e.path)) {
           std::fprintf(stderr, "%s:%d: the shot failed\n", script_.path.c_str(), e.line);
           pc::exit_program(2);
         }

@@ -5,8 +5,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <utility>
 
+#include "frontend/png_file.h"
 #include "frontend/script.h"
 #include "pc/host.h"
 
@@ -20,9 +23,15 @@ namespace frontend {
 // run (work between polls counts nothing, in a window too).
 inline constexpr uint64_t kReactionUs = 50000;
 
+// Takes the picture of a "shot" line: the screen as shown now, to `path`
+// (write_screenshot, unless the host keeps its pictures its own way). False
+// when it could not be written, the reason already printed.
+using ShotWriter = std::function<bool(const std::string& path)>;
+
 class ScriptPlayer {
  public:
-  explicit ScriptPlayer(Script script) : script_(std::move(script)) {}
+  explicit ScriptPlayer(Script script, ShotWriter write_shot = write_screenshot)
+      : script_(std::move(script)), write_shot_(std::move(write_shot)) {}
 
   enum class Feed { delivered, waiting, used_up };
 
@@ -43,6 +52,7 @@ class ScriptPlayer {
   Look look_of(pc::Poll why);
 
   Script script_;
+  ShotWriter write_shot_;
   std::size_t next_ = 0;
   bool waiting_ = false;  // the wait at next_ has started
   uint64_t wait_until_us_ = 0;

@@ -23,6 +23,11 @@ class Host {
   virtual void poll(Poll why) = 0;
   // The program ends (status already chosen); write screenshots, close windows.
   virtual void shutdown(int status) = 0;
+  // A character the program prints through the run-time's console, already
+  // on the screen. `text_mode`: a text mode is set, where the console stands
+  // for the terminal the program was started from; this default copies such
+  // text to standard output.
+  virtual void console_text(char c, bool text_mode);
 };
 
 struct MachineOptions {

@@ -1,12 +1,13 @@
 // The run-time's console: formatted output at the BIOS cursor through the
-// teletype. In text modes the text is also copied to standard output, which
-// stands for the DOS screen the program was started from.
+// teletype, and handed to the host. In text modes the hosts copy it to
+// standard output, which stands for the DOS screen the program was started from.
 #include <cstdarg>
 #include <cstdio>
 #include <vector>
 
 #include "pc/bios/modes.h"
 #include "pc/devices.h"
+#include "pc/host.h"
 
 namespace pc {
 namespace {
@@ -25,16 +26,28 @@ void teletype(uint8_t code, uint8_t colour) {
   interrupt(0x10, regs);
 }
 
+// Text printed while a text mode is set stands on the terminal the program
+// was started from.
+void copy_to_stdout(char c, bool text_mode) {
+  if (!text_mode) return;
+  std::fwrite(&c, 1, 1, stdout);
+  if (c == '\n') std::fflush(stdout);
+}
+
 }  // namespace
+
+void Host::console_text(char c, bool text_mode) { copy_to_stdout(c, text_mode); }
 
 void put_char(char c) {
   MachineBlock& m = machine();
   const uint8_t colour = console_colour(m);
   if (c == '\n') teletype('\r', colour);  // the run-time writes a line end as CR LF
   teletype(static_cast<uint8_t>(c), colour);
-  if (mode_geometry(m.video_mode).kind == ModeKind::text) {
-    std::fwrite(&c, 1, 1, stdout);
-    if (c == '\n') std::fflush(stdout);
+  const bool text_mode = mode_geometry(m.video_mode).kind == ModeKind::text;
+  if (Host* h = host()) {
+    h->console_text(c, text_mode);
+  } else {
+    copy_to_stdout(c, text_mode);
   }
 }
 
