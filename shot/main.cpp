@@ -1,0 +1,99 @@
+// kosmiran-shot: a picture or a time-lapse of the planetarium's sky from one
+// command line. The planetarium itself runs in this process on a headless
+// machine without a mouse, in a private folder, from the settings and the
+// key script made for the request.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <system_error>
+
+#include "frontend/script.h"
+#include "pc/pc.h"
+#include "shot/options.h"
+#include "shot/private_dir.h"
+#include "shot/refuse.h"
+#include "shot/run_plan.h"
+#include "shot/shot_host.h"
+
+int program_main(int argc, char** argv);
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string read_text(const fs::path& path) {
+  std::ifstream in(path);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return in ? text.str() : "";
+}
+
+// Refuses an output that cannot be written before any work is done.
+void check_writable(const shot::ShotRequest& r) {
+  const fs::path first = shot::frame_name(r.output, r.output_kind, 1);
+  const fs::path folder = first.parent_path().empty() ? fs::path(".") : first.parent_path();
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) shot::refuse("-o " + r.output + ": no folder " + folder.string());
+  if (access(folder.c_str(), W_OK) != 0) shot::refuse("-o " + r.output + ": cannot write into " + folder.string());
+  if (fs::exists(first, ec) && (fs::is_directory(first, ec) || access(first.c_str(), W_OK) != 0))
+    shot::refuse("-o " + r.output + ": cannot write " + first.string());
+}
+
+frontend::Script parse_script(const std::string& text) {
+  frontend::Script script;
+  script.path = "kosmiran-shot";
+  std::istringstream in(text);
+  std::string line, error;
+  for (int number = 1; std::getline(in, line); ++number)
+    if (!frontend::parse_script_line(line, number, script.events, error)) shot::refuse("script: " + error);
+  return script;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Static: destroyed by every exit, which removes the folder and an
+  // unfinished animation.
+  static shot::ShotRequest request;
+  static shot::PrivateDir folder;
+  static std::unique_ptr<shot::FrameSink> sink;
+  static std::unique_ptr<shot::ShotHost> host;
+
+  std::string error;
+  switch (shot::parse_command_line(argc, argv, request, error)) {
+    case shot::ParseResult::help: std::fputs(shot::usage_text().c_str(), stdout); return 0;
+    case shot::ParseResult::error: shot::refuse(error);
+    case shot::ParseResult::run: break;
+  }
+  check_writable(request);
+
+  const fs::path shipped(KOSMIRAN_SHARE_DIR);
+  const std::string shipped_settings = read_text(shipped / shot::kSettingsFileName);
+  std::string settings;
+  if (!shot::settings_for(shipped_settings, request, settings, error))
+    shot::refuse((shipped / shot::kSettingsFileName).string() + ": " + error);
+  const fs::path data = request.data_dir.empty() ? shipped : fs::path(request.data_dir);
+  if (!folder.make(data, settings, error)) shot::refuse(error);
+
+  const fs::path started_in = fs::current_path();
+  sink = shot::make_frame_sink(request, started_in);
+  const bool progress = request.frames > 1 && isatty(STDERR_FILENO);
+  host = std::make_unique<shot::ShotHost>(parse_script(shot::script_for(request)), *sink, request.frames, progress);
+  std::error_code ec;
+  fs::current_path(folder.path(), ec);
+  if (ec) shot::refuse("cannot work in " + folder.path().string() + ": " + ec.message());
+
+  pc::MachineOptions machine;
+  machine.headless = true;
+  machine.mouse = false;  // no pointer on the pictures
+  machine.program_name = "kosmiran-shot";
+  pc::power_on(machine, host.get());
+
+  const std::string mode = std::to_string(request.video_mode);
+  char program_name[] = "kosmiran";
+  std::vector<char*> program_args{program_name, const_cast<char*>(mode.c_str()), nullptr};
+  pc::exit_program(program_main(2, program_args.data()));
+}

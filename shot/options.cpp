@@ -1,0 +1,378 @@
+// Reading the command line of kosmiran-shot through the option table: each
+// value is checked where it enters, then the options against each other.
+#include "shot/options.h"
+
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <string_view>
+
+#include "shot/calendar_check.h"
+
+namespace shot {
+namespace {
+
+// A whole argument as a finite decimal number.
+bool read_number(const char* text, double& value) {
+  if (*text == '\0' || std::isspace(static_cast<unsigned char>(*text))) return false;
+  char* end = nullptr;
+  value = std::strtod(text, &end);
+  return *end == '\0' && std::isfinite(value);
+}
+
+// A whole argument (or all of `text`) as an integer from low to high.
+bool read_integer(std::string_view text, long low, long high, long& value) {
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  return ec == std::errc() && ptr == end && !text.empty() && value >= low && value <= high;
+}
+
+bool number_within(const char* text, double low, double high, bool open_ends, double& value) {
+  if (!read_number(text, value)) return false;
+  return open_ends ? value > low && value < high : value >= low && value <= high;
+}
+
+template <std::optional<double> ShotRequest::*field, int low, int high, bool open_ends>
+bool apply_number(const char* text, ShotRequest& r, std::string& error, const char* what) {
+  double value = 0;
+  if (!number_within(text, low, high, open_ends, value)) {
+    error = what;
+    return false;
+  }
+  r.*field = value;
+  return true;
+}
+
+bool apply_date(const char* text, ShotRequest& r, std::string& error) {
+  // YYYY-MM-DD, the year with a minus sign before 1 AD.
+  std::string_view rest(text);
+  const bool bc = !rest.empty() && rest[0] == '-';
+  if (bc) rest.remove_prefix(1);
+  const std::size_t first = rest.find('-'), second = rest.find('-', first + 1);
+  long year = 0, month = 0, day = 0;
+  if (first == std::string_view::npos || second == std::string_view::npos ||
+      !read_integer(rest.substr(0, first), 0, 99999999, year) ||
+      !read_integer(rest.substr(first + 1, second - first - 1), 0, 99, month) ||
+      !read_integer(rest.substr(second + 1), 0, 99, day)) {
+    error = "a date as YYYY-MM-DD (before 1 AD: -500-03-21)";
+    return false;
+  }
+  const CivilDate date{static_cast<int>(bc ? -year : year), static_cast<int>(month), static_cast<int>(day)};
+  error = date_problem(date);
+  if (!error.empty()) return false;
+  r.date = date;
+  return true;
+}
+
+bool apply_time(const char* text, ShotRequest& r, std::string& error) {
+  std::string_view rest(text);
+  const std::size_t first = rest.find(':'), second = rest.find(':', first + 1);
+  long hour = 0, minute = 0, second_value = 0;
+  const bool read =
+      first != std::string_view::npos && read_integer(rest.substr(0, first), 0, 23, hour) &&
+      (second == std::string_view::npos
+           ? read_integer(rest.substr(first + 1), 0, 59, minute)
+           : read_integer(rest.substr(first + 1, second - first - 1), 0, 59, minute) &&
+                 read_integer(rest.substr(second + 1), 0, 59, second_value));
+  if (!read) {
+    error = "a time as HH:MM or HH:MM:SS, 00:00 to 23:59:59";
+    return false;
+  }
+  r.time = ClockTime{static_cast<int>(hour), static_cast<int>(minute), static_cast<int>(second_value)};
+  return true;
+}
+
+bool apply_find(const char* text, ShotRequest& r, std::string& error) {
+  const std::string name(text);
+  int letters = 0;
+  for (char c : name) {
+    if (c < ' ' || c > '~') {
+      error = "a name of plain letters, digits and signs";
+      return false;
+    }
+    if (c != ' ') ++letters;
+  }
+  // The find prompt keeps 50 characters and needs two.
+  if (letters < 2 || name.size() > 50) {
+    error = "a name of 2 to 50 characters";
+    return false;
+  }
+  r.find = name;
+  return true;
+}
+
+// A whole number from low to high in steps of `multiple`.
+template <int ShotRequest::*field, long low, long high, long multiple = 1>
+bool apply_whole(const char* text, ShotRequest& r, std::string& error, const char* what) {
+  long value = 0;
+  if (!read_integer(text, low, high, value) || value % multiple != 0) {
+    error = what;
+    return false;
+  }
+  r.*field = static_cast<int>(value);
+  return true;
+}
+
+template <std::string ShotRequest::*field>
+bool apply_text(const char* text, ShotRequest& r, std::string& error, const char* what) {
+  if (*text == '\0') {
+    error = what;
+    return false;
+  }
+  r.*field = text;
+  return true;
+}
+
+bool apply_mode(const char* text, ShotRequest& r, std::string& error) {
+  long mode = 0;
+  if (!read_integer(text, 16, 258, mode) || (mode != 16 && mode != 18 && mode != 258)) {
+    error = "video mode 16 (640 x 350), 18 (640 x 480) or 258 (800 x 600)";
+    return false;
+  }
+  r.video_mode = static_cast<int>(mode);
+  return true;
+}
+
+constexpr std::array<std::pair<std::string_view, TimeStep>, 6> kSteps{{
+    {"hour", TimeStep::hour},
+    {"day", TimeStep::day},
+    {"month", TimeStep::month},
+    {"year", TimeStep::year},
+    {"century", TimeStep::century},
+    {"millennium", TimeStep::millennium},
+}};
+
+bool apply_step(const char* text, ShotRequest& r, std::string& error) {
+  for (const auto& [name, step] : kSteps) {
+    if (name == text) {
+      r.step = step;
+      return true;
+    }
+  }
+  error = "hour, day, month, year, century or millennium";
+  return false;
+}
+
+template <bool ShotRequest::*field>
+bool apply_switch(const char*, ShotRequest& r, std::string&) {
+  r.*field = true;
+  return true;
+}
+
+bool apply_help(const char*, ShotRequest&, std::string&) { return true; }
+
+const OptionSpec kOptions[] = {
+    {"date", 0, "YYYY-MM-DD", "local date; years before 1 as -500-03-21 (there is no year 0)", apply_date},
+    {"time", 0, "HH:MM[:SS]", "local time", apply_time},
+    {"utc-offset", 0, "H", "local time minus universal time, hours (LT - UT)",
+     [](const char* t, ShotRequest& r, std::string& e) {
+       return apply_number<&ShotRequest::utc_offset_h, -24, 24, true>(t, r, e, "hours between -24 and 24");
+     }},
+    {"lat", 0, "DEG", "latitude, north positive",
+     [](const char* t, ShotRequest& r, std::string& e) {
+       return apply_number<&ShotRequest::latitude_deg, -90, 90, false>(t, r, e, "a latitude from -90 to 90");
+     }},
+    {"lon", 0, "DEG", "longitude, east positive",
+     [](const char* t, ShotRequest& r, std::string& e) {
+       return apply_number<&ShotRequest::longitude_deg, -360, 360, true>(t, r, e,
+                                                                         "a longitude between -360 and 360");
+     }},
+    {"az", 0, "DEG", "azimuth of the centre of view (0 north, 90 east)",
+     [](const char* t, ShotRequest& r, std::string& e) {
+       return apply_number<&ShotRequest::azimuth_deg, -360, 360, true>(t, r, e, "an azimuth between -360 and 360");
+     }},
+    {"el", 0, "DEG", "elevation of the centre of view",
+     [](const char* t, ShotRequest& r, std::string& e) {
+       return apply_number<&ShotRequest::elevation_deg, 0, 90, false>(t, r, e, "an elevation from 0 to 90");
+     }},
+    {"find", 0, "NAME", "centre the view on a star, constellation, planet, the Sun or the Moon", apply_find},
+    {"zoom", 0, "N", "N steps of the Z key (negative: of z)",
+     [](const char* t, ShotRequest& r, std::string& e) {
+       return apply_whole<&ShotRequest::zoom_steps, -100, 100>(t, r, e, "a whole number of steps from -100 to 100");
+     }},
+    {"figures", 0, nullptr, "constellation figures on", apply_switch<&ShotRequest::figures>},
+    {"labels", 0, nullptr, "constellation labels on (drawn with the figures)", apply_switch<&ShotRequest::labels>},
+    {"grid", 0, nullptr, "RA/DEC grid on", apply_switch<&ShotRequest::grid>},
+    {"boxes", 0, nullptr, "boxes around the planets on", apply_switch<&ShotRequest::boxes>},
+    {"status", 0, nullptr, "status panel on", apply_switch<&ShotRequest::status>},
+    {"mode", 0, "16|18|258", "video mode (default: the machine's best, 800 x 600)", apply_mode},
+    {"data", 0, "DIR", "the data files (default: the shipped ones)",
+     [](const char* t, ShotRequest& r, std::string& e) { return apply_text<&ShotRequest::data_dir>(t, r, e, "a folder"); }},
+    {"step", 0, "UNIT", "time-lapse step: hour, day, month, year, century or millennium", apply_step},
+    {"back", 0, nullptr, "step backwards in time", apply_switch<&ShotRequest::back>},
+    {"frames", 0, "N", "frames of the time-lapse (default 1)",
+     [](const char* t, ShotRequest& r, std::string& e) {
+       return apply_whole<&ShotRequest::frames, 1, 100000>(t, r, e, "a number of frames from 1 to 100000");
+     }},
+    // GIF keeps the time of a frame in hundredths of a second.
+    {"delay-ms", 0, "M", "time per GIF frame, milliseconds in tens (default 100)",
+     [](const char* t, ShotRequest& r, std::string& e) {
+       return apply_whole<&ShotRequest::delay_ms, 10, 655350, 10>(t, r, e, "milliseconds in tens, from 10 to 655350");
+     }},
+    {"output", 'o', "OUT", "OUT.png, OUT-%04d.png (numbered frames) or OUT.gif (animated)",
+     [](const char* t, ShotRequest& r, std::string& e) { return apply_text<&ShotRequest::output>(t, r, e, "a file name"); }},
+    {"help", 'h', nullptr, "this text", apply_help},
+};
+
+const OptionSpec* find_option(std::string_view word) {
+  for (const OptionSpec& o : kOptions) {
+    if (word.size() == 2 && word[0] == '-' && o.letter && word[1] == o.letter) return &o;
+    if (word.size() > 2 && word.substr(0, 2) == "--" && word.substr(2) == o.name) return &o;
+  }
+  return nullptr;
+}
+
+bool ends_with(std::string_view text, std::string_view tail) {
+  if (text.size() < tail.size()) return false;
+  for (std::size_t i = 0; i < tail.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(text[text.size() - tail.size() + i])) != tail[i]) return false;
+  }
+  return true;
+}
+
+// Where in a numbered name the frame number goes: one %d or %0Nd, with %%
+// standing for a percent sign. False for any other use of %.
+struct NumberField {
+  std::size_t start = 0, length = 0;
+  int width = 0;
+};
+bool number_field(const std::string& name, NumberField& field, bool& numbered) {
+  numbered = false;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    if (name[i] != '%') continue;
+    if (i + 1 < name.size() && name[i + 1] == '%') {
+      ++i;
+      continue;
+    }
+    std::size_t j = i + 1;
+    int width = 0;
+    while (j < name.size() && std::isdigit(static_cast<unsigned char>(name[j])) && width < 100)
+      width = width * 10 + (name[j++] - '0');
+    if (numbered || j >= name.size() || name[j] != 'd' || width > 9) return false;
+    numbered = true;
+    field = {i, j + 1 - i, width};
+    i = j;
+  }
+  return true;
+}
+
+// The options against each other, once all are read.
+bool check_request(ShotRequest& r, std::string& error) {
+  if (r.output.empty()) {
+    error = "no output: give -o OUT.png, -o OUT-%04d.png or -o OUT.gif";
+    return false;
+  }
+  if (r.frames > 1 && r.step == TimeStep::none) {
+    error = "--frames " + std::to_string(r.frames) + " needs --step";
+    return false;
+  }
+  if (r.back && r.step == TimeStep::none) {
+    error = "--back needs --step";
+    return false;
+  }
+  if (ends_with(r.output, ".gif")) {
+    r.output_kind = OutputKind::gif;
+    return true;
+  }
+  if (!ends_with(r.output, ".png")) {
+    error = "-o " + r.output + ": the output is a .png or a .gif file";
+    return false;
+  }
+  NumberField field;
+  bool numbered = false;
+  if (!number_field(r.output, field, numbered)) {
+    error = "-o " + r.output + ": a numbered name holds one %d or %04d (%% for a percent sign)";
+    return false;
+  }
+  r.output_kind = numbered ? OutputKind::numbered_png : OutputKind::png;
+  if (!numbered && r.frames > 1) {
+    error = "-o " + r.output + " holds one picture: for " + std::to_string(r.frames) +
+            " frames name it like " + r.output.substr(0, r.output.size() - 4) + "-%04d.png, or use .gif";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::span<const OptionSpec> option_table() { return kOptions; }
+
+ParseResult parse_command_line(int argc, const char* const* argv, ShotRequest& request, std::string& error) {
+  for (int i = 1; i < argc; ++i) {
+    std::string_view word(argv[i]);
+    std::string inline_value;
+    bool has_inline = false;
+    if (const std::size_t equals = word.find('='); word.substr(0, 2) == "--" && equals != std::string_view::npos) {
+      inline_value = std::string(word.substr(equals + 1));
+      has_inline = true;
+      word = word.substr(0, equals);
+    }
+    const OptionSpec* option = find_option(word);
+    if (!option) {
+      error = "unknown option " + std::string(argv[i]) + " (--help lists them)";
+      return ParseResult::error;
+    }
+    if (std::string_view(option->name) == "help") return ParseResult::help;
+    const std::string shown(word);
+    const char* value = nullptr;
+    if (option->argument) {
+      if (has_inline) {
+        value = inline_value.c_str();
+      } else if (i + 1 < argc) {
+        value = argv[++i];
+      } else {
+        error = shown + " needs " + option->argument;
+        return ParseResult::error;
+      }
+    } else if (has_inline) {
+      error = shown + " takes no value";
+      return ParseResult::error;
+    }
+    std::string problem;
+    if (!option->apply(value, request, problem)) {
+      error = shown + " " + value + ": " + problem;
+      return ParseResult::error;
+    }
+  }
+  return check_request(request, error) ? ParseResult::run : ParseResult::error;
+}
+
+std::string usage_text() {
+  std::string text =
+      "Usage: kosmiran-shot [options] -o OUT\n"
+      "The sky of the planetarium as a picture, or as a time-lapse of its own\n"
+      "time steps; anything not given comes from the shipped settings.\n\n";
+  for (const OptionSpec& o : kOptions) {
+    std::string left = o.letter ? std::string("-") + o.letter + ", " : "    ";
+    left += std::string("--") + o.name;
+    if (o.argument) left += std::string(" ") + o.argument;
+    if (left.size() < 26) left.resize(26, ' ');
+    text += "  " + left + " " + o.help + "\n";
+  }
+  text += "\nBad input ends with one line on standard error and status 2.\n";
+  return text;
+}
+
+std::string frame_name(const std::string& output, OutputKind kind, int number) {
+  NumberField field;
+  bool numbered = false;
+  if (kind == OutputKind::gif || !number_field(output, field, numbered)) return output;
+  if (!numbered) field.start = output.size();
+  std::string digits = std::to_string(number);
+  if (static_cast<int>(digits.size()) < field.width) digits.insert(0, field.width - digits.size(), '0');
+  std::string name;
+  for (std::size_t i = 0; i < output.size(); ++i) {
+    if (i == field.start) {
+      name += digits;
+      i += field.length - 1;
+    } else {
+      name += output[i];
+      if (output[i] == '%' && i + 1 < output.size() && output[i + 1] == '%') ++i;
+    }
+  }
+  return name;
+}
+
+}  // namespace shot

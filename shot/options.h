@@ -1,0 +1,40 @@
+// The command line of kosmiran-shot: one table of options, each with its
+// argument, its help line and the routine that reads it into the request.
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "shot/request.h"
+
+namespace shot {
+
+struct OptionSpec {
+  const char* name;      // long name, "--" in front on the command line
+  char letter;           // one-letter form ("-o"), or 0
+  const char* argument;  // the argument's placeholder, or null for a switch
+  const char* help;
+  // Reads the argument (null for a switch) into the request; on a bad value
+  // returns false with the problem in `error`.
+  bool (*apply)(const char* argument, ShotRequest& request, std::string& error);
+};
+
+// Every option the command knows, in the order --help lists them.
+std::span<const OptionSpec> option_table();
+
+enum class ParseResult { run, help, error };
+
+// Reads argv[1..] (--name VALUE, --name=VALUE, -o VALUE) into `request`
+// and checks the options against each other. On error `error` holds the one
+// line to print.
+ParseResult parse_command_line(int argc, const char* const* argv, ShotRequest& request,
+                               std::string& error);
+
+// The text --help prints.
+std::string usage_text();
+
+// The file of frame `number` (from 1) of a PNG output: the number put in
+// place of %04d, %% made a percent sign. A GIF output's name is kept as given.
+std::string frame_name(const std::string& output, OutputKind kind, int number);
+
+}  // namespace shot

@@ -1,0 +1,41 @@
+// Making and removing the private working folder of a run.
+#include "shot/private_dir.h"
+
+#include <stdlib.h>
+
+#include <fstream>
+#include <system_error>
+
+namespace shot {
+
+PrivateDir::~PrivateDir() {
+  if (path_.empty()) return;
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+bool PrivateDir::make(const std::filesystem::path& data_dir, const std::string& settings, std::string& error) {
+  std::error_code ec;
+  std::string pattern = (std::filesystem::temp_directory_path(ec) / "kosmiran-shot-XXXXXX").string();
+  if (ec || !mkdtemp(pattern.data())) {
+    error = "cannot make a working folder in the temporary folder";
+    return false;
+  }
+  path_ = pattern;
+  for (const char* name : kDataFiles) {
+    if (!std::filesystem::copy_file(data_dir / name, path_ / name, ec)) {
+      error = "--data " + data_dir.string() + ": cannot read " + name + ": " + ec.message();
+      return false;
+    }
+  }
+  std::ofstream file(path_ / kSettingsFileName);
+  file << settings;
+  file.close();
+  if (!file) {
+    error = "cannot write the settings of the run into " + path_.string();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace shot

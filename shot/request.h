@@ -1,0 +1,47 @@
+// What one kosmiran-shot command asks for: the sky of the picture, the
+// time-lapse, the output. Unset values come from the shipped settings.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace shot {
+
+// A local date of the planetarium's calendar: historical years, -1 is 1 BC.
+struct CivilDate {
+  int year = 0, month = 0, day = 0;
+};
+
+struct ClockTime {
+  int hour = 0, minute = 0, second = 0;
+};
+
+// The time keys of the map, one per step; --back takes their lower-case or
+// Alt forms.
+enum class TimeStep { none, hour, day, month, year, century, millennium };
+
+// What the frames go to, read from the name after -o.
+enum class OutputKind { png, numbered_png, gif };
+
+struct ShotRequest {
+  std::optional<CivilDate> date;
+  std::optional<ClockTime> time;
+  std::optional<double> utc_offset_h;  // local time minus UT
+  std::optional<double> latitude_deg, longitude_deg;
+  std::optional<double> azimuth_deg, elevation_deg;
+  std::string find;    // empty: no find
+  int zoom_steps = 0;  // Z presses; negative: z presses
+  bool figures = false, labels = false, grid = false, boxes = false, status = false;
+  int video_mode = 0;    // 0: the machine's best
+  std::string data_dir;  // empty: the shipped data files
+
+  TimeStep step = TimeStep::none;
+  bool back = false;
+  int frames = 1;
+  int delay_ms = 100;  // between GIF frames
+
+  std::string output;
+  OutputKind output_kind = OutputKind::png;
+};
+
+}  // namespace shot

@@ -1,0 +1,90 @@
+// The settings and the key script of a request.
+#include "shot/run_plan.h"
+
+#include <cstdio>
+#include <sstream>
+#include <vector>
+
+namespace shot {
+namespace {
+
+// Places of the values in the settings file, counted from 0.
+enum Field : std::size_t {
+  kYear = 4, kMonth, kDay, kHour, kMinute, kSecond, kLatitude, kLongitude, kAzimuth, kElevation,
+  kStatusShown, kFiguresDefault, kStatusDefault, kBoxesDefault,
+  kGridDefault = 21, kLabelsDefault, kLtMinusUt, kFieldCount
+};
+
+std::string number_text(double value) {
+  char text[40];
+  std::snprintf(text, sizeof text, "%.17g", value);
+  return text;
+}
+
+// The step key forward and back.
+struct StepKeys {
+  TimeStep step;
+  const char* forward;
+  const char* back;
+};
+constexpr StepKeys kStepKeys[] = {
+    {TimeStep::hour, "H", "h"},           {TimeStep::day, "D", "d"},
+    {TimeStep::month, "M", "m"},          {TimeStep::year, "Y", "y"},
+    {TimeStep::century, "Ctrl-Y", "Alt-Y"}, {TimeStep::millennium, "Ctrl-T", "Alt-T"},
+};
+
+}  // namespace
+
+bool settings_for(const std::string& shipped, const ShotRequest& r, std::string& settings, std::string& error) {
+  std::istringstream in(shipped);
+  std::vector<std::string> fields;
+  for (std::string word; in >> word;) fields.push_back(word);
+  if (fields.size() != kFieldCount) {
+    error = "the shipped settings hold " + std::to_string(fields.size()) + " values instead of " +
+            std::to_string(kFieldCount);
+    return false;
+  }
+  auto set = [&](Field f, double value) { fields[f] = number_text(value); };
+  if (r.date) {
+    set(kYear, r.date->year);
+    set(kMonth, r.date->month);
+    set(kDay, r.date->day);
+  }
+  if (r.time) {
+    set(kHour, r.time->hour);
+    set(kMinute, r.time->minute);
+    set(kSecond, r.time->second);
+  }
+  if (r.latitude_deg) set(kLatitude, *r.latitude_deg);
+  if (r.longitude_deg) set(kLongitude, *r.longitude_deg);
+  if (r.azimuth_deg) set(kAzimuth, *r.azimuth_deg);
+  if (r.elevation_deg) set(kElevation, *r.elevation_deg);
+  if (r.utc_offset_h) set(kLtMinusUt, *r.utc_offset_h);
+  set(kStatusShown, 0);
+  set(kFiguresDefault, r.figures);
+  set(kLabelsDefault, r.labels);
+  set(kGridDefault, r.grid);
+  set(kBoxesDefault, r.boxes);
+  set(kStatusDefault, r.status);
+  settings.clear();
+  for (const std::string& f : fields) settings += (settings.empty() ? "" : " ") + f;
+  settings += "\n";
+  return true;
+}
+
+std::string script_for(const ShotRequest& r) {
+  std::string script = "key x\nkey F2\n";
+  if (!r.find.empty()) script += "key f\ntype " + r.find + "\nkey Enter\n";
+  for (int i = 0; i < r.zoom_steps; ++i) script += "key Z\n";
+  for (int i = 0; i < -r.zoom_steps; ++i) script += "key z\n";
+  const char* step = nullptr;
+  for (const StepKeys& k : kStepKeys)
+    if (k.step == r.step) step = r.back ? k.back : k.forward;
+  for (int frame = 1; frame <= r.frames; ++frame) {
+    if (frame > 1) script += std::string("key ") + step + "\n";
+    script += "shot frame" + std::to_string(frame) + "\n";
+  }
+  return script;
+}
+
+}  // namespace shot

@@ -1,0 +1,22 @@
+// What the planetarium is given for a request: the settings file it starts
+// from and the script of keys that leads it to each frame, the same text a
+// headless run of kosmiran reads.
+#pragma once
+
+#include <string>
+
+#include "shot/request.h"
+
+namespace shot {
+
+// The shipped settings text with the request's date, time, place, view and
+// layers put in. False with the reason when `shipped` does not hold the 24
+// values of a settings file.
+bool settings_for(const std::string& shipped, const ShotRequest& request, std::string& settings,
+                  std::string& error);
+
+// Past the title and the help pages to the map, the find, the zoom keys,
+// then "shot frameN" for each frame with the step key between two frames.
+std::string script_for(const ShotRequest& request);
+
+}  // namespace shot

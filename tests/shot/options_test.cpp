@@ -1,0 +1,160 @@
+// The command line of kosmiran-shot read in process: what each option puts
+// into the request, the one line of every refusal, the names of the frames.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "shot/options.h"
+
+namespace {
+
+using shot::OutputKind;
+using shot::ParseResult;
+using shot::ShotRequest;
+using shot::TimeStep;
+
+ParseResult parse(std::vector<std::string> words, ShotRequest& request, std::string& error) {
+  words.insert(words.begin(), "kosmiran-shot");
+  std::vector<const char*> argv;
+  for (const std::string& w : words) argv.push_back(w.c_str());
+  return shot::parse_command_line(static_cast<int>(argv.size()), argv.data(), request, error);
+}
+
+TEST(ShotOptions, EveryOptionReachesItsPartOfTheRequest) {
+  ShotRequest r;
+  std::string error;
+  ASSERT_EQ(parse({"--date", "-500-03-21", "--time", "5:07:09", "--utc-offset", "-5.5", "--lat=-33.9",
+                   "--lon", "18.4", "--az", "-15", "--el", "90", "--find", "Ursa Major", "--zoom", "-3",
+                   "--figures", "--labels", "--grid", "--boxes", "--status", "--mode", "18", "--data", "d",
+                   "--step", "millennium", "--back", "--frames", "12", "--delay-ms", "250", "--output", "a.GIF"},
+                  r, error),
+            ParseResult::run)
+      << error;
+  EXPECT_EQ(r.date->year, -500);
+  EXPECT_EQ(r.date->month, 3);
+  EXPECT_EQ(r.date->day, 21);
+  EXPECT_EQ(r.time->hour, 5);
+  EXPECT_EQ(r.time->minute, 7);
+  EXPECT_EQ(r.time->second, 9);
+  EXPECT_EQ(*r.utc_offset_h, -5.5);
+  EXPECT_EQ(*r.latitude_deg, -33.9);
+  EXPECT_EQ(*r.longitude_deg, 18.4);
+  EXPECT_EQ(*r.azimuth_deg, -15);
+  EXPECT_EQ(*r.elevation_deg, 90);
+  EXPECT_EQ(r.find, "Ursa Major");
+  EXPECT_EQ(r.zoom_steps, -3);
+  EXPECT_TRUE(r.figures && r.labels && r.grid && r.boxes && r.status && r.back);
+  EXPECT_EQ(r.video_mode, 18);
+  EXPECT_EQ(r.data_dir, "d");
+  EXPECT_EQ(r.step, TimeStep::millennium);
+  EXPECT_EQ(r.frames, 12);
+  EXPECT_EQ(r.delay_ms, 250);
+  EXPECT_EQ(r.output_kind, OutputKind::gif);
+}
+
+TEST(ShotOptions, LeftOutOptionsLeaveTheShippedSettingsAndTheLayersOff) {
+  ShotRequest r;
+  std::string error;
+  ASSERT_EQ(parse({"-o", "sky.png"}, r, error), ParseResult::run) << error;
+  EXPECT_FALSE(r.date || r.time || r.utc_offset_h || r.latitude_deg || r.longitude_deg || r.azimuth_deg ||
+               r.elevation_deg);
+  EXPECT_FALSE(r.figures || r.labels || r.grid || r.boxes || r.status);
+  EXPECT_EQ(r.video_mode, 0);
+  EXPECT_EQ(r.frames, 1);
+  EXPECT_EQ(r.output_kind, OutputKind::png);
+}
+
+TEST(ShotOptions, HelpListsEveryOptionOfTheTable) {
+  ShotRequest r;
+  std::string error;
+  EXPECT_EQ(parse({"--zoom", "2", "--help"}, r, error), ParseResult::help);
+  EXPECT_EQ(parse({"-h"}, r, error), ParseResult::help);
+  const std::string help = shot::usage_text();
+  for (const shot::OptionSpec& o : shot::option_table())
+    EXPECT_NE(help.find(std::string("--") + o.name), std::string::npos) << o.name;
+}
+
+struct Refusal {
+  std::vector<std::string> words;
+  std::string line;
+};
+
+TEST(ShotOptions, BadInputIsRefusedWithOneLineNamingIt) {
+  const Refusal cases[] = {
+      {{"--colour", "-o", "a.png"}, "unknown option --colour (--help lists them)"},
+      {{"-x"}, "unknown option -x (--help lists them)"},
+      {{"--lat"}, "--lat needs DEG"},
+      {{"--grid=1", "-o", "a.png"}, "--grid takes no value"},
+      {{}, "no output: give -o OUT.png, -o OUT-%04d.png or -o OUT.gif"},
+      {{"--date", "1582-10-05", "-o", "a.png"}, "--date 1582-10-05: 5 to 14 October 1582 do not exist (the calendar reform)"},
+      {{"--date", "1582-10-14", "-o", "a.png"}, "--date 1582-10-14: 5 to 14 October 1582 do not exist (the calendar reform)"},
+      {{"--date", "0-06-01", "-o", "a.png"}, "--date 0-06-01: there is no year 0 (1 BC is -1)"},
+      {{"--date", "2021-04-31", "-o", "a.png"}, "--date 2021-04-31: no such day in that month"},
+      {{"--date", "1900-02-29", "-o", "a.png"}, "--date 1900-02-29: no such day in that month"},
+      {{"--date", "2020-13-01", "-o", "a.png"}, "--date 2020-13-01: no such month"},
+      {{"--date", "5800001-01-01", "-o", "a.png"}, "--date 5800001-01-01: the years go from -5800000 to 5800000"},
+      {{"--date", "2020/12/21", "-o", "a.png"}, "--date 2020/12/21: a date as YYYY-MM-DD (before 1 AD: -500-03-21)"},
+      {{"--date", "2020-12-21x", "-o", "a.png"}, "--date 2020-12-21x: a date as YYYY-MM-DD (before 1 AD: -500-03-21)"},
+      {{"--time", "24:00", "-o", "a.png"}, "--time 24:00: a time as HH:MM or HH:MM:SS, 00:00 to 23:59:59"},
+      {{"--time", "12:60", "-o", "a.png"}, "--time 12:60: a time as HH:MM or HH:MM:SS, 00:00 to 23:59:59"},
+      {{"--time", "12", "-o", "a.png"}, "--time 12: a time as HH:MM or HH:MM:SS, 00:00 to 23:59:59"},
+      {{"--utc-offset", "24", "-o", "a.png"}, "--utc-offset 24: hours between -24 and 24"},
+      {{"--lat", "90.5", "-o", "a.png"}, "--lat 90.5: a latitude from -90 to 90"},
+      {{"--lat", "-91", "-o", "a.png"}, "--lat -91: a latitude from -90 to 90"},
+      {{"--lat", "north", "-o", "a.png"}, "--lat north: a latitude from -90 to 90"},
+      {{"--lat", "nan", "-o", "a.png"}, "--lat nan: a latitude from -90 to 90"},
+      {{"--lon", "360", "-o", "a.png"}, "--lon 360: a longitude between -360 and 360"},
+      {{"--el", "-1", "-o", "a.png"}, "--el -1: an elevation from 0 to 90"},
+      {{"--find", "x", "-o", "a.png"}, "--find x: a name of 2 to 50 characters"},
+      {{"--find", "tab\there", "-o", "a.png"}, "--find tab\there: a name of plain letters, digits and signs"},
+      {{"--find", std::string(51, 'a'), "-o", "a.png"}, "--find " + std::string(51, 'a') + ": a name of 2 to 50 characters"},
+      {{"--zoom", "1.5", "-o", "a.png"}, "--zoom 1.5: a whole number of steps from -100 to 100"},
+      {{"--mode", "17", "-o", "a.png"}, "--mode 17: video mode 16 (640 x 350), 18 (640 x 480) or 258 (800 x 600)"},
+      {{"--step", "week", "-o", "a.gif"}, "--step week: hour, day, month, year, century or millennium"},
+      {{"--frames", "0", "-o", "a.gif"}, "--frames 0: a number of frames from 1 to 100000"},
+      {{"--delay-ms", "125", "-o", "a.gif"}, "--delay-ms 125: milliseconds in tens, from 10 to 655350"},
+      {{"--frames", "3", "-o", "a.gif"}, "--frames 3 needs --step"},
+      {{"--back", "-o", "a.gif"}, "--back needs --step"},
+      {{"--step", "day", "--frames", "3", "-o", "a.png"},
+       "-o a.png holds one picture: for 3 frames name it like a-%04d.png, or use .gif"},
+      {{"-o", "a.jpg"}, "-o a.jpg: the output is a .png or a .gif file"},
+      {{"-o", "a-%s.png"}, "-o a-%s.png: a numbered name holds one %d or %04d (%% for a percent sign)"},
+      {{"-o", "a-%d-%d.png"}, "-o a-%d-%d.png: a numbered name holds one %d or %04d (%% for a percent sign)"},
+  };
+  for (const Refusal& c : cases) {
+    ShotRequest r;
+    std::string error;
+    EXPECT_EQ(parse(c.words, r, error), ParseResult::error) << c.line;
+    EXPECT_EQ(error, c.line);
+  }
+}
+
+TEST(ShotOptions, TheCalendarsEdgesAreAccepted) {
+  for (const char* date : {"1582-10-04", "1582-10-15", "2000-02-29", "-1-12-31", "1-01-01", "-4-02-29",
+                           "-5800000-01-01"}) {
+    ShotRequest r;
+    std::string error;
+    EXPECT_EQ(parse({"--date", date, "-o", "a.png"}, r, error), ParseResult::run) << date << ": " << error;
+  }
+}
+
+TEST(ShotOptions, FrameNamesPutTheNumberInPlaceOfItsField) {
+  struct Case {
+    const char* output;
+    OutputKind kind;
+    int number;
+    const char* name;
+  } cases[] = {
+      {"f-%04d.png", OutputKind::numbered_png, 7, "f-0007.png"},
+      {"f-%d.png", OutputKind::numbered_png, 12345, "f-12345.png"},
+      {"f-%02d.png", OutputKind::numbered_png, 123, "f-123.png"},
+      {"100%%-%03d.png", OutputKind::numbered_png, 5, "100%-005.png"},
+      {"100%%.png", OutputKind::png, 1, "100%.png"},
+      {"sky.png", OutputKind::png, 1, "sky.png"},
+      {"a%%b.gif", OutputKind::gif, 3, "a%%b.gif"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(shot::frame_name(c.output, c.kind, c.number), c.name) << c.output;
+}
+
+}  // namespace

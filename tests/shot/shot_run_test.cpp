@@ -1,0 +1,271 @@
+// kosmiran-shot end to end with the shipped data: its pictures are the ones
+// headless kosmiran draws from the same settings and keys, byte for byte;
+// its GIF frames are its PNG frames; every refusal is one line and status 2
+// with nothing written; the user's settings are never touched.
+#include <gtest/gtest.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "frontend/frame.h"
+#include "tests/frontend/run_program.h"
+#include "tests/frontend/shots.h"
+#include "tests/shot/gif_frames.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Places of the values in kosmini.dat, counted from 0.
+enum Setting : int {
+  kYear = 4, kMonth, kDay, kHour, kMinute, kSecond, kLat, kLon, kAz, kEl,
+  kFigures = 15, kStatus, kBoxes, kGrid = 21, kLabels, kLtMinusUt
+};
+
+// The shipped settings with these values put in, and every layer off
+// unless set here.
+std::string shipped_with(std::map<Setting, std::string> values) {
+  std::ifstream in(KOSMIRAN_SHARE "/kosmini.dat");
+  std::vector<std::string> fields;
+  for (std::string w; in >> w;) fields.push_back(w);
+  EXPECT_EQ(fields.size(), 24u);
+  for (Setting layer : {kFigures, kStatus, kBoxes, kGrid, kLabels}) values.try_emplace(layer, "0");
+  for (const auto& [at, value] : values) fields.at(at) = value;
+  std::string line;
+  for (const std::string& f : fields) line += f + " ";
+  return line + "\n";
+}
+
+RunResult shot(const std::string& dir, const std::vector<std::string>& args) {
+  return run_program(KOSMIRAN_SHOT_PATH, args, dir);
+}
+
+// kosmiran headless without a mouse in `dir`, from these settings, past the
+// title and the help pages, then `keys` (with "shot NAME" lines) and a quit.
+RunResult kosmiran(const std::string& dir, const std::string& settings, const std::string& keys,
+                   const std::string& mode = "") {
+  copy_data_files(KOSMIRAN_SHARE, dir);
+  write_file(dir + "/kosmini.dat", settings);
+  write_file(dir + "/script.txt", "key x\nkey F2\n" + keys + "key q\n");
+  std::vector<std::string> args{"--headless", "--no-mouse", "--script", "script.txt"};
+  if (!mode.empty()) args.push_back(mode);
+  return run_program(KOSMIRAN_PATH, args, dir);
+}
+
+std::string find_keys(const std::string& name) { return "key f\ntype " + name + "\nkey Enter\n"; }
+
+struct SameAsKosmiran {
+  const char* what;
+  std::vector<std::string> args;  // of kosmiran-shot, without -o
+  std::map<Setting, std::string> settings;
+  std::string keys;  // of kosmiran, "shot pN.png" for frame N
+  std::string mode;
+  int frames;
+};
+
+TEST(ShotRun, PicturesAreByteForByteTheOnesKosmiranDrawsFromTheSameKeys) {
+  const SameAsKosmiran cases[] = {
+      {"the great conjunction found",
+       {"--date", "2020-12-21", "--time", "17:30", "--utc-offset", "1", "--lat", "48.2", "--lon", "16.37",
+        "--find", "Jupiter"},
+       {{kYear, "2020"}, {kMonth, "12"}, {kDay, "21"}, {kHour, "17"}, {kMinute, "30"}, {kSecond, "0"},
+        {kLat, "48.2"}, {kLon, "16.37"}, {kLtMinusUt, "1"}},
+       find_keys("Jupiter") + "shot p1.png\n", "", 1},
+      {"every layer, zoomed in, in mode 18",
+       {"--az", "135", "--el", "40", "--figures", "--labels", "--grid", "--boxes", "--status", "--zoom", "2",
+        "--mode", "18"},
+       {{kAz, "135"}, {kEl, "40"}, {kFigures, "1"}, {kLabels, "1"}, {kGrid, "1"}, {kBoxes, "1"}, {kStatus, "1"}},
+       "key Z\nkey Z\nshot p1.png\n", "18", 1},
+      {"a star found before Christ, zoomed out, in mode 16",
+       {"--date", "-500-03-21", "--time", "04:00:30", "--find", "Vega", "--zoom", "-1", "--figures", "--mode",
+        "16"},
+       {{kYear, "-500"}, {kMonth, "3"}, {kDay, "21"}, {kHour, "4"}, {kMinute, "0"}, {kSecond, "30"},
+        {kFigures, "1"}},
+       find_keys("Vega") + "key z\nshot p1.png\n", "16", 1},
+      {"day steps across the 1582 gap",
+       {"--date", "1582-10-03", "--step", "day", "--frames", "3"},
+       {{kYear, "1582"}, {kMonth, "10"}, {kDay, "3"}},
+       "shot p1.png\nkey D\nshot p2.png\nkey D\nshot p3.png\n", "", 3},
+      {"centuries back into the gap's far side",
+       {"--date", "1682-10-10", "--step", "century", "--back", "--frames", "2", "--grid"},
+       {{kYear, "1682"}, {kMonth, "10"}, {kDay, "10"}, {kGrid, "1"}},
+       "shot p1.png\nkey Alt-Y\nshot p2.png\n", "", 2},
+      {"hours past midnight after a find",
+       {"--time", "23:00", "--find", "Orion", "--step", "hour", "--frames", "2", "--labels", "--figures"},
+       {{kHour, "23"}, {kMinute, "0"}, {kSecond, "0"}, {kFigures, "1"}, {kLabels, "1"}},
+       find_keys("Orion") + "shot p1.png\nkey H\nshot p2.png\n", "", 2},
+  };
+  int n = 0;
+  for (const SameAsKosmiran& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string dir = fresh_directory("same_" + std::to_string(n++));
+    const std::string theirs = dir + "/kosmiran", ours = dir + "/shot";
+    fs::create_directories(theirs);
+    fs::create_directories(ours);
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"-o", c.frames > 1 ? "f-%d.png" : "p1.png"});
+    const RunResult made = shot(ours, args);
+    ASSERT_EQ(made.status, 0) << made.err;
+    EXPECT_EQ(made.err, "");
+    EXPECT_EQ(made.out, "");
+    const RunResult drawn = kosmiran(theirs, shipped_with(c.settings), c.keys, c.mode);
+    ASSERT_EQ(drawn.status, 0) << drawn.err;
+    for (int frame = 1; frame <= c.frames; ++frame) {
+      const std::string picture = read_file(ours + (c.frames > 1 ? "/f-" : "/p") + std::to_string(frame) + ".png");
+      EXPECT_FALSE(picture.empty()) << "frame " << frame;
+      EXPECT_TRUE(picture == read_file(theirs + "/p" + std::to_string(frame) + ".png")) << "frame " << frame;
+    }
+  }
+}
+
+// The rectangle in which two pictures differ: left, top, width, height.
+std::vector<int> changed(const frontend::Frame& a, const frontend::Frame& b) {
+  int left = a.width_px, top = a.height_px, right = -1, bottom = -1;
+  for (int y = 0; y < a.height_px; ++y)
+    for (int x = 0; x < a.width_px; ++x)
+      if (a.pixels[y * a.width_px + x] != b.pixels[y * a.width_px + x]) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+  if (right < 0) return {0, 0, 1, 1};
+  return {left, top, right - left + 1, bottom - top + 1};
+}
+
+TEST(ShotRun, AnimationFramesAreTheNumberedPicturesEachStoringWhatChanged) {
+  const std::string dir = fresh_directory("animation");
+  const std::vector<std::string> moon{"--date", "2021-01-20", "--time", "18:00", "--find", "Moon", "--zoom", "-2",
+                                      "--step", "day", "--frames", "30", "--delay-ms", "70"};
+  std::vector<std::string> gif_args = moon, png_args = moon;
+  gif_args.insert(gif_args.end(), {"-o", "moon.gif"});
+  png_args.insert(png_args.end(), {"-o", "m-%04d.png"});
+  const RunResult animated = shot(dir, gif_args), numbered = shot(dir, png_args);
+  ASSERT_EQ(animated.status, 0) << animated.err;
+  ASSERT_EQ(numbered.status, 0) << numbered.err;
+  EXPECT_EQ(animated.err, "") << "no progress bar off a terminal";
+
+  const GifFile gif = read_gif(dir + "/moon.gif");
+  ASSERT_TRUE(gif.read) << gif.error;
+  ASSERT_EQ(gif.frames.size(), 30u);
+  EXPECT_TRUE(gif.loops);
+  std::vector<frontend::Frame> pictures;
+  for (int n = 1; n <= 30; ++n) {
+    char name[32];
+    std::snprintf(name, sizeof name, "/m-%04d.png", n);
+    pictures.push_back(read_frame(dir + name));
+  }
+  EXPECT_FALSE(fs::exists(dir + "/m-0031.png"));
+  for (size_t n = 0; n < 30; ++n) {
+    SCOPED_TRACE("frame " + std::to_string(n + 1));
+    const GifFrame& f = gif.frames[n];
+    EXPECT_EQ(f.delay_cs, 7);
+    EXPECT_TRUE(f.picture.pixels == pictures[n].pixels);
+    if (n == 0) {
+      EXPECT_EQ(std::vector<int>({f.left, f.top, f.width, f.height}), std::vector<int>({0, 0, 800, 600}));
+      continue;
+    }
+    EXPECT_NE(pictures[n].pixels, pictures[n - 1].pixels) << "each day is a picture of its own";
+    EXPECT_EQ(std::vector<int>({f.left, f.top, f.width, f.height}), changed(pictures[n - 1], pictures[n]));
+  }
+}
+
+struct Refused {
+  std::vector<std::string> args;
+  std::string line;  // after "kosmiran-shot: "
+};
+
+TEST(ShotRun, EveryRefusalIsOneLineAndStatusTwoWithNothingWritten) {
+  const std::string dir = fresh_directory("refusals");
+  fs::create_directories(dir + "/taken.png");
+  fs::create_directories(dir + "/short");
+  write_file(dir + "/short/bs2000.dat", "");
+  const Refused cases[] = {
+      {{"--planet", "Mars", "-o", "a.png"}, "unknown option --planet (--help lists them)"},
+      {{"--date", "1582-10-09", "-o", "a.png"}, "--date 1582-10-09: 5 to 14 October 1582 do not exist (the calendar reform)"},
+      {{"--lat", "91", "-o", "a.png"}, "--lat 91: a latitude from -90 to 90"},
+      {{"--find", "Xyzzy", "-o", "a.png"}, "Xyzzy is not recognized"},
+      {{"--date", "2020-06-01", "--time", "12:00", "--find", "Saturn", "-o", "a.gif", "--step", "day", "--frames",
+        "3"},
+       "Saturn cannot be seen now"},
+      {{"--find", "sat", "--date", "2020-06-01", "--time", "12:00", "-o", "a.png"}, "Saturn cannot be seen now"},
+      {{"--find", "Canopus", "-o", "a.png"}, "Canopus cannot be seen now"},
+      {{"--find", "+a", "-o", "a.png"}, "More than one character is needed"},
+      {{"-o", "missing/a.png"}, "-o missing/a.png: no folder missing"},
+      // A folder where not even root can make files: the writes themselves fail.
+      {{"-o", "/proc/a.png"}, "cannot write /proc/a.png: No such file or directory"},
+      {{"--step", "day", "--frames", "2", "-o", "/proc/a-%d.png"}, "cannot write /proc/a-1.png: No such file or directory"},
+      {{"--step", "day", "--frames", "2", "-o", "/proc/a.gif"}, "cannot write /proc/a.gif: No such file or directory"},
+      {{"-o", "taken.png"}, "-o taken.png: cannot write taken.png"},
+      {{"--data", "short", "-o", "a.png"}, "--data short: cannot read bsx2000.dat: No such file or directory"},
+  };
+  for (const Refused& c : cases) {
+    const RunResult r = shot(dir, c.args);
+    EXPECT_EQ(r.status, 2) << c.line;
+    EXPECT_EQ(r.err, "kosmiran-shot: " + c.line + "\n");
+    EXPECT_EQ(r.out, "");
+  }
+  for (const auto& entry : fs::directory_iterator(dir))
+    EXPECT_TRUE(entry.path().filename().string()[0] == '.' || entry.is_directory()) << entry.path();
+}
+
+TEST(ShotRun, TheUsersOwnSettingsAreNeitherReadNorWritten) {
+  const std::string dir = fresh_directory("own_settings");
+  const std::string clean = dir + "/clean", own = dir + "/own";
+  fs::create_directories(clean);
+  fs::create_directories(own + "/data");
+  copy_data_files(KOSMIRAN_SHARE, own + "/data");
+  const std::string theirs = "12 17 0.64 0.48 1900 6 1 3 0 0 -10 100 0 80 0 1 1 1 0.64 100 0 1 1 5\n";
+  write_file(own + "/kosmini.dat", theirs);
+  write_file(own + "/data/kosmini.dat", theirs);
+  const auto stamp = fs::last_write_time(own + "/kosmini.dat");
+  ASSERT_EQ(shot(clean, {"-o", "sky.png"}).status, 0);
+  const RunResult r = shot(own, {"--data", "data", "-o", "sky.png"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(read_file(own + "/sky.png") == read_file(clean + "/sky.png")) << "drawn from the shipped settings";
+  EXPECT_EQ(read_file(own + "/kosmini.dat"), theirs);
+  EXPECT_EQ(read_file(own + "/data/kosmini.dat"), theirs);
+  EXPECT_EQ(fs::last_write_time(own + "/kosmini.dat"), stamp);
+  EXPECT_FALSE(fs::exists(clean + "/kosmini.dat"));
+}
+
+// Runs kosmiran-shot with a terminal as standard error; what the terminal got.
+std::string on_terminal(const std::string& dir, const std::vector<std::string>& args) {
+  std::vector<std::string> words{KOSMIRAN_SHOT_PATH};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  int terminal = -1;
+  const pid_t pid = forkpty(&terminal, nullptr, nullptr, nullptr);
+  if (pid == 0) {
+    if (chdir(dir.c_str()) != 0) _exit(126);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  std::string seen;
+  char buffer[4096];
+  for (ssize_t got; (got = read(terminal, buffer, sizeof buffer)) > 0;) seen.append(buffer, static_cast<size_t>(got));
+  int status = 0;
+  waitpid(pid, &status, 0);
+  close(terminal);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << seen;
+  return seen;
+}
+
+TEST(ShotRun, ATerminalSeesAProgressBarForMoreThanOneFrame) {
+  const std::string dir = fresh_directory("progress");
+  const std::string bar = on_terminal(dir, {"--step", "day", "--frames", "4", "-o", "p.gif"});
+  EXPECT_NE(bar.find("\r[##########                              ] 1/4"), std::string::npos) << bar;
+  EXPECT_NE(bar.find("\r[########################################] 4/4"), std::string::npos) << bar;
+  EXPECT_EQ(on_terminal(dir, {"-o", "p.png"}), "");
+}
+
+}  // namespace
