@@ -108,6 +108,11 @@ TEST(InstalledCommand, KeepsSettingsAndCapturesInTheUsersFolderAndRefreshesOnlyD
   const std::string settings = read_file(folder + "/kosmini.dat");
   EXPECT_NE(settings, read_file(shipped + "/kosmini.dat"));  // the day step was saved
   EXPECT_TRUE(contains(settings, " 1 16 21.0")) << settings;
+  std::set<std::string> kept;
+  for (const auto& entry : fs::directory_iterator(folder)) kept.insert(entry.path().filename().string());
+  std::set<std::string> expected = {".shipped", "map1"};
+  for (const std::string& name : shipped_data_names()) expected.insert(name);
+  EXPECT_EQ(kept, expected);  // nothing half-copied left behind
   const std::string capture = read_file(folder + "/map1");
   EXPECT_EQ(capture.size(), 10u + 4 * 100 * 600);
   // Files named on the command line belong to the folder it was started in.
