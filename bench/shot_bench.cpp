@@ -1,0 +1,153 @@
+// kosmiran-shot's time-lapse: 100 day-step frames of the shipped sky to a
+// GIF, the whole command as a user runs it, beside its bare bound, the same
+// 100 frames encoded alone by the same GIF writer. Also the size of a year
+// of nightly frames.
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fcntl.h>
+#include <string>
+#include <vector>
+
+#include "frontend/frame.h"
+#include "frontend/png_file.h"
+#include "shot/gif_writer.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kFrames = 100, kYear = 365;
+
+// A fresh folder for the outputs, removed when the benchmarks end.
+const fs::path& scratch() {
+  static const struct Scratch {
+    fs::path dir;
+    Scratch() {
+      std::string pattern = (fs::temp_directory_path() / "kosmiran-shot-bench-XXXXXX").string();
+      if (!mkdtemp(pattern.data())) std::abort();
+      dir = pattern;
+    }
+    ~Scratch() { fs::remove_all(dir); }
+  } scratch;
+  return scratch.dir;
+}
+
+// kosmiran-shot on the shipped sky with the figures on, `frames` day steps
+// into `output` in the scratch folder; its output goes nowhere. Returns the
+// processor time it took (user and system): the machine is shared, and
+// waiting for a processor is no part of the command's cost.
+double run_shot(int frames, const std::string& output) {
+  const std::string path = KOSMIRAN_SHOT_PATH, count = std::to_string(frames), out = (scratch() / output).string();
+  const char* argv[] = {path.c_str(), "--figures", "--step", "day", "--frames", count.c_str(), "-o", out.c_str(),
+                        nullptr};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  int status = 1;
+  rusage usage{};
+  if (posix_spawn(&pid, path.c_str(), &actions, nullptr, const_cast<char* const*>(argv), environ) != 0 ||
+      wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    std::abort();
+  posix_spawn_file_actions_destroy(&actions);
+  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec); };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+double process_cpu_seconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+// Frames per second of processor time, over all iterations.
+void count_frames(benchmark::State& state, int frames, double seconds) {
+  state.counters["frames_per_s"] = static_cast<double>(frames) * static_cast<double>(state.iterations()) / seconds;
+}
+
+// The frames of the run as palette indices, from its numbered PNGs.
+const std::vector<std::vector<uint8_t>>& frames_alone(int& width, int& height) {
+  static int w = 0, h = 0;
+  static const std::vector<std::vector<uint8_t>> frames = [] {
+    run_shot(kFrames, "f-%04d.png");
+    std::vector<std::vector<uint8_t>> all;
+    for (int n = 1; n <= kFrames; ++n) {
+      char name[32];
+      std::snprintf(name, sizeof name, "f-%04d.png", n);
+      frontend::Frame frame;
+      std::string error;
+      if (!frontend::read_png((scratch() / name).string(), frame, error)) std::abort();
+      w = frame.width_px;
+      h = frame.height_px;
+      std::vector<uint8_t> indices;
+      for (uint32_t rgb : frame.pixels)
+        indices.push_back(static_cast<uint8_t>(
+            std::find(frontend::kEgaPalette.begin(), frontend::kEgaPalette.end(), rgb) - frontend::kEgaPalette.begin()));
+      all.push_back(std::move(indices));
+    }
+    return all;
+  }();
+  width = w;
+  height = h;
+  return frames;
+}
+
+void BM_ShotHundredDaysToGif(benchmark::State& state) {
+  double total = 0;
+  for (auto _ : state) {
+    const double seconds = run_shot(kFrames, "days.gif");
+    state.SetIterationTime(seconds);
+    total += seconds;
+  }
+  count_frames(state, kFrames, total);
+  state.counters["gif_bytes"] = static_cast<double>(fs::file_size(scratch() / "days.gif"));
+}
+BENCHMARK(BM_ShotHundredDaysToGif)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void BM_BoundEncodeTheSameFramesAlone(benchmark::State& state) {
+  int width = 0, height = 0;
+  const auto& frames = frames_alone(width, height);
+  const std::string out = (scratch() / "alone.gif").string();
+  double total = 0;
+  for (auto _ : state) {
+    const double start = process_cpu_seconds();
+    shot::GifWriter writer;
+    std::string error;
+    bool written = writer.open(out, width, height, 10, error);
+    for (const auto& f : frames) written = written && writer.add_frame(f, error);
+    if (!(written && writer.close(error))) std::abort();
+    const double seconds = process_cpu_seconds() - start;
+    state.SetIterationTime(seconds);
+    total += seconds;
+  }
+  count_frames(state, kFrames, total);
+  state.counters["gif_bytes"] = static_cast<double>(fs::file_size(out));
+}
+BENCHMARK(BM_BoundEncodeTheSameFramesAlone)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// Not a speed: the size of a year of nightly frames, for the README.
+void BM_YearOfNightsGifSize(benchmark::State& state) {
+  double total = 0;
+  for (auto _ : state) {
+    total = run_shot(kYear, "year.gif");
+    state.SetIterationTime(total);
+  }
+  count_frames(state, kYear, total);
+  state.counters["gif_bytes"] = static_cast<double>(fs::file_size(scratch() / "year.gif"));
+}
+BENCHMARK(BM_YearOfNightsGifSize)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();
