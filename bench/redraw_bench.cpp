@@ -1,10 +1,13 @@
 // The planetarium's main figure: a whole redraw of the sky picture at
 // 800 x 600 with the shipped catalogue, after a date step (full star pass)
-// and after a turn (fast pass), beside the bare bound of clearing the screen
-// and writing as many pixels as the picture has lit, through the same
-// adapter. Also start-up to the first picture beside reading the data alone.
+// and after a turn (fast pass), beside two bounds: clearing the screen and
+// writing as many pixels as the picture has lit through the same adapter,
+// and the physical one of memset and a plain store per lit pixel. Also
+// start-up to the first picture beside reading the data alone.
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <cstring>
 #include <vector>
 
 #include "bench/shipped_sky.h"
@@ -89,8 +92,8 @@ void BM_RedrawAfterTurn(benchmark::State& state) {
 }
 BENCHMARK(BM_RedrawAfterTurn)->Unit(benchmark::kMicrosecond);
 
-// The bound: the screen cleared and the picture's own lit pixels written
-// once each with the batch pixel routine, nothing computed.
+// The emulated bound: the screen cleared and the picture's own lit pixels
+// written once each with the batch pixel routine, nothing computed.
 void BM_BareBoundClearAndLitPixels(benchmark::State& state) {
   prepare();
   g.datechanged = 1;
@@ -105,6 +108,30 @@ void BM_BareBoundClearAndLitPixels(benchmark::State& state) {
   state.counters["lit_pixels"] = static_cast<double>(lit.size());
 }
 BENCHMARK(BM_BareBoundClearAndLitPixels)->Unit(benchmark::kMicrosecond);
+
+// The physical bound: the four planes cleared by memset and one plain byte
+// store per lit pixel, nothing emulated and nothing computed.
+void BM_PhysicalBoundMemsetAndLitPixelStores(benchmark::State& state) {
+  prepare();
+  g.datechanged = 1;
+  redrawpicture();
+  struct Store {
+    uint16_t offset;
+    uint8_t bits;
+  };
+  std::vector<Store> stores;
+  for (const LitPixel& p : litpixels())
+    stores.push_back({static_cast<uint16_t>(p.y * g.rowbytes + (p.x >> 3)), static_cast<uint8_t>(0x80 >> (p.x & 7))});
+  static std::array<std::array<uint8_t, pc::kPlaneBytes>, 4> planes;
+  const auto bytes = static_cast<std::size_t>(g.rowbytes) * static_cast<std::size_t>(g.scrheight);
+  for (auto _ : state) {
+    for (auto& plane : planes) std::memset(plane.data(), 0, bytes);
+    for (const Store& s : stores) planes[0][s.offset] = s.bits;
+    benchmark::ClobberMemory();
+  }
+  state.counters["lit_pixels"] = static_cast<double>(stores.size());
+}
+BENCHMARK(BM_PhysicalBoundMemsetAndLitPixelStores)->Unit(benchmark::kMicrosecond);
 
 // Start-up again from the settings file to the first picture (the one-time
 // allocations and the process itself aside) ...

@@ -60,20 +60,22 @@ inline uint8_t rotate_right(uint8_t value, unsigned count) {
 // states) becomes masks; the rest keeps the whole controller.
 inline GraphicsController::DecodedWrite decode_write(const std::array<uint8_t, 9>& r) {
   GraphicsController::DecodedWrite w;
-  const uint32_t mask = r[8] * kEveryPlane;
   const uint8_t mode = r[5] & 3;
   w.general = (r[3] & 0x1F) != 0 || mode == 1 || mode == 3;
-  w.from_latch = ~mask;
   if (mode == 2) {
-    w.from_colour = mask;
+    w.from_colour = ~0u;
     w.from_data = 0;
   } else {
     const uint32_t enable = expand_nibble(r[1]);
-    w.fixed = expand_nibble(r[0]) & enable & mask;
-    w.from_data = ~enable & mask;
+    w.fixed = expand_nibble(r[0]) & enable;
+    w.from_data = ~enable;
   }
   return w;
 }
+
+// Set/Reset, Enable Set/Reset, Data Rotate and Mode: the registers the
+// decoded write path is made from (the bit mask applies at each write).
+inline constexpr uint16_t kDecodedRegisters = 1u << 0 | 1u << 1 | 1u << 3 | 1u << 5;
 }  // namespace detail
 
 
@@ -87,7 +89,7 @@ inline void outb(uint16_t port, uint8_t value) {
     case kPortGcData:
       if (m.gc.index < m.gc.reg.size()) {
         m.gc.reg[m.gc.index] = value;
-        m.gc.write = detail::decode_write(m.gc.reg);
+        if ((detail::kDecodedRegisters >> m.gc.index) & 1) m.gc.write = detail::decode_write(m.gc.reg);
       }
       break;
     case kPortSequencerIndex: m.seq.index = value; break;
@@ -166,8 +168,9 @@ inline void store_planes(MachineBlock& m, uint16_t offset, uint32_t planes, uint
 inline uint32_t planes_for_write(const MachineBlock& m, uint8_t data) {
   const GraphicsController::DecodedWrite w = m.gc.write;
   if (w.general) return through_controller(m, data);
-  return w.fixed | (expand_nibble(data) & w.from_colour) | (data * kEveryPlane & w.from_data) |
-         (m.latch & w.from_latch);
+  const uint32_t mask = m.gc.reg[8] * kEveryPlane;
+  const uint32_t value = w.fixed | (expand_nibble(data) & w.from_colour) | (data * kEveryPlane & w.from_data);
+  return (value & mask) | (m.latch & ~mask);
 }
 }  // namespace detail
 

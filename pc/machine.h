@@ -27,11 +27,11 @@ struct GraphicsController {
   // 4 Read Map Select, 5 Mode, 6 Miscellaneous, 7 Colour Don't Care, 8 Bit Mask
   std::array<uint8_t, 9> reg{0, 0, 0, 0, 0, 0, 0, 0x0F, 0xFF};
   // The write path of the registers above, decoded when one of them is
-  // written (see adapter.h): a byte write stores, plane p in byte p,
-  // fixed | (colour of the data & from_colour) | (data & from_data) | (latches & from_latch),
-  // or, when `general`, goes through the whole controller.
+  // written (see adapter.h): a byte write brings, plane p in byte p,
+  // fixed | (colour of the data & from_colour) | (data & from_data) to the
+  // bit mask, or, when `general`, goes through the whole controller.
   struct DecodedWrite {
-    uint32_t fixed = 0, from_colour = 0, from_data = 0xFFFFFFFF, from_latch = 0;
+    uint32_t fixed = 0, from_colour = 0, from_data = 0xFFFFFFFF;
     bool general = false;
   } write;
 };

@@ -48,7 +48,9 @@ void vram_write_span(uint16_t offset, std::span<const uint8_t> data) {
   MachineBlock& m = machine();
   const GraphicsController::DecodedWrite w = m.gc.write;
   const uint8_t map_mask = m.seq.reg[2];
-  const uint32_t fixed = w.fixed | (m.latch & w.from_latch);
+  const uint32_t mask = m.gc.reg[8] * detail::kEveryPlane;
+  const uint32_t fixed = (w.fixed & mask) | (m.latch & ~mask);
+  const uint32_t from_colour = w.from_colour & mask, from_data = w.from_data & mask;
   while (!data.empty()) {
     const std::size_t piece = before_wrap(offset, data.size());
     if (w.general) {
@@ -56,8 +58,8 @@ void vram_write_span(uint16_t offset, std::span<const uint8_t> data) {
     } else {
       for (int p = 0; p < 4; ++p)
         if ((map_mask >> p) & 1)
-          write_plane(&m.planes[p][offset], data.data(), piece, plane_byte(fixed, p), plane_byte(w.from_colour, p),
-                      plane_byte(w.from_data, p), p);
+          write_plane(&m.planes[p][offset], data.data(), piece, plane_byte(fixed, p), plane_byte(from_colour, p),
+                      plane_byte(from_data, p), p);
     }
     data = data.subspan(piece);
     offset = 0;
