@@ -8,6 +8,7 @@
 #include "astro/frames.h"
 #include "astro/moon.h"
 #include "astro/planets.h"
+#include "control/modes.h"
 #include "control/state.h"
 #include "data/arrays.h"
 #include "graphics/text.h"
@@ -35,7 +36,7 @@ double* scratchvector(const char* name) {
 
 const double* MAPPLAN(int mode) {
   static double moon[3];
-  const int squarepixels = g.videomode == 16 ? 0 : 1;
+  const int squarepixels = screensize(g.videomode) == kScreen640x350 ? 0 : 1;
   char list[34] = {};
   double* y = scratchvector("y");
   double* xe = scratchvector("xe");

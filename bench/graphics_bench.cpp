@@ -14,7 +14,7 @@
 
 #include "control/state.h"
 #include "graphics/primitives.h"
-#include "graphics/video.h"
+#include "graphics/videoselect.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ std::array<std::array<uint8_t, 65536>, 4> bareplanes;
 
 void select800x600() {
   static bool done = false;
-  if (!done) selectvideomode(258);
+  if (!done) setmodegeometry(selectvideomode(258));
   done = true;
 }
 

@@ -145,7 +145,7 @@ void BM_StartupToFirstPicture(benchmark::State& state) {
     setvideomode(3);
     READSTARS();
     setvideomode(g.videomode);
-    mouseinit(g.videomode);
+    mouseinit();
     g.datechanged = 1;
     redrawpicture();
   }

@@ -55,7 +55,7 @@ static void allocaterecords() {
   if (!neweventrecord) fatalstop("No memory for mouse structure", " new ");
 }
 
-void mouseinit(int /*videomode: the screen size comes from the program state*/) {
+void mouseinit() {
   if (!mouseinitialised) {
     allocaterecords();
     mTrue = mousereset();

@@ -11,7 +11,9 @@ extern MouseStatus ms;     // the last button query
 extern MouseStatus mTrue;  // the driver's answer to the reset
 
 MouseStatus mousereset();
-void mouseinit(int videomode);
+// Detects the driver on the first call; on every call puts the pointer at the
+// screen centre with the ranges of the screen in the state record.
+void mouseinit();
 void mousesetpos(int x, int y);
 MouseStatus mousereleases(int button);  // 0 left, 1 right
 void mousehidecursor();

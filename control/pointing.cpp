@@ -15,6 +15,7 @@
 #include "astro/planets.h"
 #include "control/mainloop.h"
 #include "control/mouse.h"
+#include "control/modes.h"
 #include "control/state.h"
 #include "data/arrays.h"
 #include "graphics/primitives.h"
@@ -205,6 +206,9 @@ Then execute(int x, int y, Pointer source) {
   SAVE_GRAPH(kRestoreRegion, 0, 0, 0, 0);  // takes down a box or the status panel
   g.statshown = 0;
   if (source == Pointer::mouse) mouseshownow();
+  // The bars have 1 pixel per degree of azimuth and 2 of elevation at 800 x
+  // 600, 0.9 and 1 in the 640-pixel modes.
+  const bool wide = screensize(g.videomode) == kScreen800x600;
 
   if (y > g.mapbottom + 2 && x < 399) {
     namearea(source);
@@ -212,14 +216,14 @@ Then execute(int x, int y, Pointer source) {
   }
   if (g.azbarleft < x && x < g.azbarright && y < g.cellheight) {
     const int along = x - g.azbarleft;
-    g.azimuth = g.videomode == 258 ? along : along * 1.1111111111111112;
+    g.azimuth = wide ? along : along * 1.1111111111111112;
     g.infoshown = 0;
     g.objsel = kNoObject;
     return REDRAW;
   }
   if (x < 9 && g.elbartop <= y && y <= g.elbarbottom) {
     const int above = g.elbarbottom - y;
-    g.elevation = g.videomode == 258 ? above * 0.5 : above;
+    g.elevation = wide ? above * 0.5 : above;
     g.infoshown = 0;
     g.objsel = kNoObject;
     return REDRAW;

@@ -34,7 +34,7 @@ Then helpkey() {
   setvideomode(g.videomode);
   mousereset();
   if (g.mousepresent) {
-    mouseinit(g.videomode);
+    mouseinit();
     if (g.mousehide == 0) mouseshownow();
   }
   return REDRAW;

@@ -9,6 +9,7 @@
 #include "control/capture.h"
 #include "control/ending.h"
 #include "control/mapgeometry.h"
+#include "control/modes.h"
 #include "control/mouse.h"
 #include "control/state.h"
 #include "data/arrays.h"
@@ -16,6 +17,7 @@
 #include "data/readstars.h"
 #include "data/settings.h"
 #include "graphics/video.h"
+#include "graphics/videoselect.h"
 #include "screens/help.h"
 #include "screens/title.h"
 
@@ -38,7 +40,7 @@ void STARTUP(int argc, char** argv) {
   g.griddefault = 0;  // the settings file supplies the real value
   g.origmode = static_cast<int16_t>(getvideomode());
   installclosehandler();
-  g.videomode = static_cast<int16_t>(selectvideomode(requestedmode(argc, argv)));
+  setmodegeometry(selectvideomode(requestedmode(argc, argv)));
   READINI();
   ALLOCDATA();
   preparecaptureargs();
@@ -56,7 +58,7 @@ void STARTUP(int argc, char** argv) {
   READSTARS();
   ALLOCTEMP();
   setvideomode(g.videomode);
-  mouseinit(g.videomode);
+  mouseinit();
   mousehidecursor();
   enterpicturephase();
 }

@@ -1,9 +1,8 @@
-// Adapter detection, mode selection and every later mode switch.
+// Mode switches and the adapter queries of the video BIOS.
 #pragma once
 
 #include <cstdint>
 
-int selectvideomode(int requested);
 int setvideomode(int mode);
 int getvideomode();
 int detectadapter();

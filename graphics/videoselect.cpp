@@ -1,7 +1,8 @@
 // The choice of the graphics mode at start-up from the command-line number,
-// and the screen geometry and primitive set that follow from it.
+// and the primitive set that follows from it.
+#include "graphics/videoselect.h"
+
 #include "control/fatal.h"
-#include "control/state.h"
 #include "graphics/primitives.h"
 #include "graphics/video.h"
 #include "pc/pc.h"
@@ -85,33 +86,8 @@ static int choosemode(int requested) {
   endprogram();
 }
 
-struct VideoGeometry {
-  int16_t scrwidth, scrheight, rowbytes, textrows, cellheight, mapbottom;
-  int16_t azbarleft, azbarright, elbartop, elbarbottom;
-};
-static constexpr VideoGeometry kEga{640, 350, 80, 25, 14, 333, 80, 404, 120, 210};
-static constexpr VideoGeometry kVga{640, 480, 80, 30, 16, 461, 80, 404, 196, 286};
-static constexpr VideoGeometry kSvga{800, 600, 100, 37, 16, 573, 80, 440, 210, 390};
-
-static void setgeometry(int mode) {
-  const VideoGeometry& m = mode == 16 ? kEga : mode == 18 ? kVga : kSvga;
-  g.videomode = static_cast<int16_t>(mode);
-  g.scrwidth = m.scrwidth;
-  g.scrheight = m.scrheight;
-  g.rowbytes = m.rowbytes;
-  g.textrows = m.textrows;
-  g.cellheight = m.cellheight;
-  g.mapbottom = m.mapbottom;
-  g.azbarleft = m.azbarleft;
-  g.azbarright = m.azbarright;
-  g.elbartop = m.elbartop;
-  g.elbarbottom = m.elbarbottom;
-  g.mapright = static_cast<int16_t>(m.scrwidth - 2);
-  bindprimitives(m.rowbytes);
-}
-
-int selectvideomode(int requested) {
-  const int mode = choosemode(requested);
-  setgeometry(mode);
-  return mode;
+VideoGeometry selectvideomode(int requested) {
+  const VideoGeometry chosen = videogeometry(choosemode(requested));
+  bindprimitives(chosen.rowbytes);
+  return chosen;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "control/modes.h"
 #include "control/state.h"
 #include "data/arrays.h"
 #include "graphics/gc.h"
@@ -24,9 +25,8 @@ struct OrbitScale {
 };
 
 OrbitScale orbitscale() {
-  if (g.videomode == 16) return {319, 25, 18.2};
-  if (g.videomode == 18) return {319, 26, 26.6};
-  return {359, 33, 33.25};
+  static constexpr OrbitScale kScales[] = {{319, 25, 18.2}, {319, 26, 26.6}, {359, 33, 33.25}};
+  return kScales[screensize(g.videomode)];
 }
 
 // One body's orbit from its row of `plan` (inclination, node, semi-major

@@ -4,6 +4,7 @@
 
 #include <iterator>
 
+#include "control/modes.h"
 #include "control/state.h"
 #include "graphics/primitives.h"
 #include "graphics/text.h"
@@ -62,7 +63,7 @@ void drawletter(const Letter& letter, int left) {
 
 void TITLE() {
   // The 800-pixel modes centre the name and the version on the wider screen.
-  const bool wide = g.videomode > 19;
+  const bool wide = screensize(g.videomode) == kScreen800x600;
   const int shift = wide ? 36 : 0;
   for (int i = 0; i < static_cast<int>(std::size(kName)); ++i)
     drawletter(*kName[i], shift + kNameLeft + i * kLetterPitch);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "astro/calendar.h"
+#include "control/modes.h"
 #include "control/state.h"
 #include "graphics/gc.h"
 #include "graphics/primitives.h"
@@ -14,7 +15,7 @@ namespace {
 
 // The 640-pixel modes draw the bars at 0.9 pixel per degree of azimuth and
 // 1 per degree of elevation; the 800-pixel modes at 1 and 2.
-bool narrowmode() { return g.videomode == 16 || g.videomode == 18; }
+bool narrowmode() { return screensize(g.videomode) != kScreen800x600; }
 
 // The markers are drawn in exclusive-or so that they stay visible on the bar.
 void xorbatch() {
@@ -60,8 +61,11 @@ void azmarker(double azimuth) {
 }
 
 void elscale() {
-  const int r = g.videomode == 16 ? 2 : g.videomode == 18 ? 6 : 7;
-  const int bottomrow = g.videomode == 16 ? 16 : g.videomode == 18 ? 19 : 25;
+  // The text row of the caption's top and of the 0 at the bar's foot, per screen size.
+  static constexpr struct {
+    int r, bottomrow;
+  } kCaptionRows[] = {{2, 16}, {6, 19}, {7, 25}};
+  const auto [r, bottomrow] = kCaptionRows[screensize(g.videomode)];
   const int spacing = narrowmode() ? 10 : 20;
   puttext(0, r, "E", 6);
   puttext(0, r + 1, "L", 6);

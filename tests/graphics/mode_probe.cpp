@@ -13,7 +13,7 @@
 #include "graphics/primitives.h"
 #include "graphics/savegraph.h"
 #include "graphics/text.h"
-#include "graphics/video.h"
+#include "graphics/videoselect.h"
 #include "pc/bios/font.h"
 #include "pc/bios/modes.h"
 #include "pc/pc.h"
@@ -102,13 +102,13 @@ static void picture() {
 int program_main(int argc, char** argv) {
   std::atexit(report);
   reset_interaction_state(g);
-  const int mode = selectvideomode(argc > 1 ? std::atoi(argv[1]) : 0);
+  setmodegeometry(selectvideomode(argc > 1 ? std::atoi(argv[1]) : 0));
   selected = true;
-  std::printf("selected %d\n", mode);
+  std::printf("selected %d\n", g.videomode);
   for (int i = 2; i < argc; ++i) {
     const std::string action = argv[i];
     if (action == "mouse") {
-      mouseinit(mode);
+      mouseinit();
       std::printf("mousepresent %d\n", g.mousepresent);
     } else if (action == "save" && i + 4 < argc) {
       SAVE_GRAPH(1, std::atoi(argv[i + 1]), std::atoi(argv[i + 2]), std::atoi(argv[i + 3]), std::atoi(argv[i + 4]));

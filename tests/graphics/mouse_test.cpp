@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "control/mouse.h"
-#include "graphics/video.h"
+#include "graphics/videoselect.h"
 #include "pc/host.h"
 #include "tests/graphics/screen.h"
 
@@ -11,9 +11,9 @@ class Mouse : public ::testing::Test {
  protected:
   void SetUp() override {
     screen::powerup();
-    selectvideomode(18);
+    setmodegeometry(selectvideomode(18));
     g.mousehide = 1;
-    mouseinit(18);
+    mouseinit();
     blank = screen::planes();
   }
   std::vector<uint8_t> blank;

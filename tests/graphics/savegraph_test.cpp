@@ -4,14 +4,14 @@
 
 #include "control/mouse.h"
 #include "graphics/savegraph.h"
-#include "graphics/video.h"
+#include "graphics/videoselect.h"
 #include "tests/graphics/screen.h"
 
 class SaveGraph : public ::testing::Test {
  protected:
   void SetUp() override {
     screen::powerup();
-    selectvideomode(18);
+    setmodegeometry(selectvideomode(18));
     screen::fillpattern();
     pointer = PointerSprite{};
     g.mousehide = 1;

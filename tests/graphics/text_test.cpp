@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "graphics/text.h"
-#include "graphics/video.h"
+#include "graphics/videoselect.h"
 #include "tests/graphics/screen.h"
 
 static constexpr char kFullBlock = '\xDB';  // every pixel of the cell set
@@ -26,7 +26,7 @@ TEST(GraphicsText, LastTextRowCoversTheBottomCellOfEachMode) {
   };
   for (const Case c : {Case{16, 24, 336}, Case{18, 29, 464}, Case{258, 36, 576}}) {
     screen::powerup();
-    selectvideomode(c.mode);
+    setmodegeometry(selectvideomode(c.mode));
     EXPECT_EQ(g.textrows - 1, c.lastrow);
     EXPECT_EQ(c.lastrow * g.cellheight, c.toppixel);
     putcell(g.rowbytes - 1, c.lastrow, kFullBlock, 5);
@@ -36,7 +36,7 @@ TEST(GraphicsText, LastTextRowCoversTheBottomCellOfEachMode) {
 
 TEST(GraphicsText, PutTextWritesFromItsCellAndWrapsToTheNextRow) {
   screen::powerup();
-  selectvideomode(18);
+  setmodegeometry(selectvideomode(18));
   pc::machine().gc.reg[1] = 0x0F;  // left over by a drawing: the text resets it
   const char text[] = {kFullBlock, kFullBlock, kFullBlock, 0};
   puttext(78, 3, text, 6);
@@ -49,7 +49,7 @@ TEST(GraphicsText, PutTextWritesFromItsCellAndWrapsToTheNextRow) {
 
 TEST(GraphicsText, XorTextTwiceLeavesTheScreenUnchanged) {
   screen::powerup();
-  selectvideomode(258);
+  setmodegeometry(selectvideomode(258));
   screen::fillpattern();
   const auto before = screen::planes();
   putcell(10, 5, 'A', 0x82);
@@ -62,7 +62,7 @@ TEST(GraphicsText, XorTextTwiceLeavesTheScreenUnchanged) {
 
 TEST(GraphicsText, PutCellLeavesTheCursorAndPutTextAdvancesIt) {
   screen::powerup();
-  selectvideomode(16);
+  setmodegeometry(selectvideomode(16));
   putcell(7, 2, 'x', 3);
   EXPECT_EQ(pc::machine().cursor_col[0], 7);
   EXPECT_EQ(pc::machine().cursor_row[0], 2);

@@ -14,6 +14,7 @@
 
 #include "control/state.h"
 #include "graphics/video.h"
+#include "graphics/videoselect.h"
 #include "pc/host.h"
 #include "pc/pc.h"
 
@@ -95,7 +96,7 @@ inline KeyFeed& start(std::initializer_list<std::vector<uint16_t>> groups) {
 // The graphics mode of the map (its geometry in `g`, the primitives bound).
 inline void graphicsmode(int mode) {
   feed();
-  selectvideomode(mode);
+  setmodegeometry(selectvideomode(mode));
 }
 
 }  // namespace keyfeed
