@@ -1,4 +1,5 @@
 // The rotation matrices of every redraw, star positions of date, and RA/DEC of date.
+#include <algorithm>
 #include <cmath>
 
 #include "astro/frames.h"
@@ -94,8 +95,10 @@ void skymatrices(const double p[9], double lst, double latitude, double azimuth,
 // Given catalogue star `star`: its unit vector and the change of that vector
 // per Julian century (J2000 equator); returns the unit direction at `tcent`.
 // Linear in time (the catalogue's own form of the proper motion): for bright
-// stars good to arcseconds over tens of centuries.
-void stardirection(int star, double out[3]) {
+// stars good to arcseconds over tens of centuries. False, with no unit
+// vector in out, for a star without a direction: zero length (no position
+// read) or none that is a finite number.
+bool stardirection(int star, double out[3]) {
   const Vec3f& p = starxy[star];
   const Vec3f& v = starvel[star];
   const double t = g.tcent;
@@ -104,6 +107,7 @@ void stardirection(int star, double out[3]) {
   out[0] = x / length;
   out[1] = y / length;
   out[2] = z / length;
+  return length > 0 && std::isfinite(length);
 }
 
 // Given a J2000 equatorial unit vector; returns right ascension (hours,
@@ -115,5 +119,5 @@ void radecofdate(const double r[3], double* rahours, double* decdegrees) {
   double ra = std::atan2(q[1], q[0]);
   if (ra < 0) ra += 6.2831853;
   *rahours = ra * 3.819718634;
-  *decdegrees = std::asin(q[2]) * 57.29577951;
+  *decdegrees = std::asin(std::clamp(q[2], -1.0, 1.0)) * 57.29577951;
 }

@@ -25,8 +25,9 @@ double shortobliquity(double T);
 // out = m r.
 void rotate(const double m[9], const double r[3], double out[3]);
 
-// Unit J2000 direction of catalogue star `star` at `tcent` (proper motion).
-void stardirection(int star, double out[3]);
+// Unit J2000 direction of catalogue star `star` at `tcent` (proper motion);
+// false for a star that has none (no position read, or a wild date).
+bool stardirection(int star, double out[3]);
 
 // Right ascension (hours, 0..24) and declination (degrees) of date of a
 // J2000 unit vector, through `precmat`.

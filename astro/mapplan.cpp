@@ -49,7 +49,7 @@ const double* MAPPLAN(int mode) {
   geocentric(2, eps, xe, sundir);
 
   if (mode != kMoonOnly) {
-    for (int i = 0; i < 9; ++i) planxy[i].x = 1000;
+    for (int i = 0; i < 9; ++i) planxy[i].x = kOffMap;
     std::strcpy(list, "Visible Planets:");
     for (int i = 0; i < 9; ++i) {
       int16_t px, py;
@@ -73,7 +73,7 @@ const double* MAPPLAN(int mode) {
 
   double sunview[3];
   rotate(viewmat, sundir, sunview);
-  planxy[9].x = 10000;
+  planxy[9].x = kMoonOffMap;
   moondirection(g.tcent, g.lsthours, g.latitude, moon);
   double moonview[3];
   int16_t mx, my;

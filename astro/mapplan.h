@@ -4,8 +4,10 @@
 
 #include <cstdint>
 
-// Screen position of each body of bodyname as last drawn; x >= 1000 means
-// the body is not on the map (10000 for the Moon).
+// Screen position of each body of bodyname as last drawn; x from kOffMap up
+// means the body is not on the map.
+inline constexpr int16_t kOffMap = 1000;       // a planet or the Sun
+inline constexpr int16_t kMoonOffMap = 10000;  // the Moon
 struct PlanXY {
   int16_t x, y;
 };

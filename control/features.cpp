@@ -17,7 +17,7 @@ constexpr int kBoxColour = 10;
 
 // A box around a planet that is on the map; drawing it again removes it.
 void togglebox(int body) {
-  if (planxy[body].x < 1000) markbox(planxy[body].x, planxy[body].y, kBoxColour);
+  if (planxy[body].x < kOffMap) markbox(planxy[body].x, planxy[body].y, kBoxColour);
 }
 
 // Keys 1, 2, 4..9 select Mercury, Venus, Mars..Pluto (3 would be the Earth).

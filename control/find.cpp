@@ -33,7 +33,6 @@ constexpr int kBottomTextColumns = 79;
 static_assert(kNameChars + sizeof " is not recognized" - 1 <= kBottomTextColumns);
 constexpr int kSun = 2, kMoon = 9, kPlanetsAndSun = 9;
 constexpr int kBodyLetters = 3;
-constexpr int kSaveRegion = 1, kRestoreRegion = 2;
 
 char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
@@ -119,9 +118,8 @@ bool findstar(int n) {
     const FindEntry& entry = strnmlst[k];
     if (!firstwordmatches(entry, n)) continue;
     const int s = entry.star;
-    const double t = g.tcent;
-    const double v[3] = {starxy[s].x + t * starvel[s].x, starxy[s].y + t * starvel[s].y,
-                         starxy[s].z + t * starvel[s].z};
+    double v[3];
+    stardirection(s, v);
     if (turnto(v, kObjectBelowHorizon, entry.name, sizeof entry.name)) g.conplot = stardata[s].connum;
     return true;
   }

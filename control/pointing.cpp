@@ -30,13 +30,9 @@ constexpr int kArm = 6;
 constexpr int kNearEnough = 5;  // city-block distance in pixels, exclusive
 constexpr int kMoon = 9, kBodies = 10;
 constexpr int kBoxColour = 6, kBoxColumn = 2;
-constexpr int kSaveRegion = 1, kRestoreRegion = 2;
 // The name line ends where the visible-planets line begins, at column 47 of
 // the same row, as the message line it replaces does.
 constexpr int kNameLineColumns = 47;
-constexpr double kHoursPerRadian = 3.819718634;
-constexpr double kDegreesPerRadian = 57.29577951;
-constexpr double kTwoPi = 6.2831853;
 
 // Removes the cross, moves it, and draws it at the new place, kept on the screen.
 Then movecross(int x, int y) {
@@ -62,12 +58,10 @@ void namestar(int s) {
 
 void boxline(int row, const char* text) { puttext(kBoxColumn, row, text, kBoxColour); }
 
-// Right ascension (radians) and declination (degrees) lines: seconds of
+// Right ascension (hours) and declination (degrees) lines: seconds of
 // right ascension to a tenth, of declination rounded and not carried.
-void radeclines(double ra, double degrees) {
+void radeclines(double H, double degrees) {
   char line[40];
-  if (ra < 0) ra += kTwoPi;
-  const double H = ra * kHoursPerRadian;
   const int h = static_cast<int>(H);
   const int m = static_cast<int>((H - h) * 60);
   const double s = ((H - h) * 60 - m) * 60;
@@ -83,27 +77,14 @@ void radeclines(double ra, double degrees) {
   boxline(g.textrows - 6, line);
 }
 
-// Right ascension (radians) and declination (degrees) of date of a J2000
-// unit vector.
-void ofdate(const double u[3], double& ra, double& dec) {
-  const double* r1 = precmat;
-  const double* r2 = precmat + 3;
-  const double* r3 = precmat + 6;
-  auto dot = [&](const double* row) { return row[0] * u[0] + row[1] * u[1] + row[2] * u[2]; };
-  ra = std::atan2(dot(r2), dot(r1));
-  dec = std::asin(std::clamp(dot(r3), -1.0, 1.0)) * kDegreesPerRadian;
-}
-
 void drawinfobox(int object) {
   char line[40];
   double ra, dec;
   if (object >= 0) {
     const int s = object;
-    const double t = g.tcent;
-    double u[3] = {starxy[s].x + t * starvel[s].x, starxy[s].y + t * starvel[s].y, starxy[s].z + t * starvel[s].z};
-    const double length = std::sqrt(u[0] * u[0] + u[1] * u[1] + u[2] * u[2]);
-    for (double& component : u) component /= length;
-    ofdate(u, ra, dec);
+    double u[3];
+    stardirection(s, u);
+    radecofdate(u, &ra, &dec);
     radeclines(ra, dec);
     std::snprintf(line, sizeof line, "MAG = %5.2f       ", static_cast<double>(stardata[s].magnitude));
     boxline(g.textrows - 5, line);
@@ -122,7 +103,7 @@ void drawinfobox(int object) {
     // distance comes from the parallax series.
     double v[3];
     moondirection(g.tcent, g.lsthours, g.latitude, v);
-    ofdate(v, ra, dec);
+    radecofdate(v, &ra, &dec);
     radeclines(ra, dec);
     std::snprintf(line, sizeof line, "DIST = %6.1f ER", moondistance(g.tcent));
     boxline(g.textrows - 5, line);
@@ -130,7 +111,7 @@ void drawinfobox(int object) {
   }
   double u[3];
   const double distance = geocentric(body, shortobliquity(g.tcent), u);
-  ofdate(u, ra, dec);
+  radecofdate(u, &ra, &dec);
   radeclines(ra, dec);
   std::snprintf(line, sizeof line, "DIST = %5.2f AU", distance);
   boxline(g.textrows - 5, line);

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "control/commands.h"
+#include "control/state.h"
 
 // A left-button release, carried through the command table as a key word
 // that no keyboard gives (scan code FFh), so that it can ask for a redraw
@@ -13,8 +14,7 @@
 inline constexpr uint8_t kMouseClickScan = 0xFF;
 inline constexpr uint16_t kMouseClickKey = kMouseClickScan << 8;
 
-// `objsel` values: 5000 and above name nothing.
-inline constexpr int kNoObject = 10000;
+// `objsel` values from 5000 up name nothing (kNoObject is the usual one).
 inline constexpr int kObjectLimit = 5000;
 
 // Draws the light blue cross at (x, y) once: shows or removes it.

@@ -16,12 +16,6 @@
 #include "skymap/horizon.h"
 #include "skymap/stars.h"
 
-namespace {
-
-constexpr int kRestoreRegion = 2;
-
-}  // namespace
-
 // "F1 for HELP" with F1 and HELP in red: the red line first, "for" over its gap.
 void drawmessageline() {
   puttext(0, g.textrows - 1, "F1     HELP                                    ", 4);
@@ -41,7 +35,7 @@ void redraw() {
   elmarker(g.elevation);
   drawframe(4);
   drawhorizon();
-  g.objsel = 10000;  // nothing identified in the new picture
+  g.objsel = kNoObject;  // nothing identified in the new picture
   picturetime();
   SKYMATRICES();
   drawstars();

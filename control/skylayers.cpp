@@ -13,7 +13,6 @@
 namespace {
 
 constexpr int kGridColour = 5;
-constexpr int kRestoreRegion = 2;
 
 void takedownpanel() {
   if (g.statshown) {

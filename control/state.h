@@ -4,6 +4,12 @@
 
 #include <cstdint>
 
+// The constellations of the catalogue, the entries of the find list, and
+// the `objsel` that names no object.
+inline constexpr int kConstellations = 88;
+inline constexpr int kFindEntries = 415;
+inline constexpr int kNoObject = 10000;
+
 struct ProgramState {
   // Observation parameters (persisted in kosmini.dat)
   double year;  // no year 0: year 1 follows year -1
@@ -57,13 +63,13 @@ inline void reset_interaction_state(ProgramState& s) {
   s.lastdir = 1;
   s.datechanged = 1;
   s.boxplanet = 9;
-  s.conplot = 88;
-  s.ncons = 88;
-  s.nfind = 415;
+  s.conplot = kConstellations;  // every constellation, until a find picks one
+  s.ncons = kConstellations;
+  s.nfind = kFindEntries;
   s.condrawn = 0;
   s.labdrawn = 0;
   s.cursoron = 0;
-  s.objsel = 10000;
+  s.objsel = kNoObject;
   s.infoshown = 0;
   s.autoon = 0;
   s.autokey = 'd';

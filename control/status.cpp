@@ -21,7 +21,7 @@ void statusline(int row, const char* format, Value value) {
 }
 
 void showpanel() {
-  SAVE_GRAPH(1, 16, 3 * g.cellheight, 183, 14 * g.cellheight);
+  SAVE_GRAPH(kSaveRegion, 16, 3 * g.cellheight, 183, 14 * g.cellheight);
   resetgc();
   statusline(3, "Year = %.0lf", g.year);
   statusline(4, "Month = %d", g.month);
@@ -45,7 +45,7 @@ void statuspanel(int request) {
   if (request == kStatusShow) {
     showpanel();
   } else {
-    SAVE_GRAPH(2, 0, 0, 0, 0);
+    SAVE_GRAPH(kRestoreRegion, 0, 0, 0, 0);
   }
   mouseshowcursor();
 }

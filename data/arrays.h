@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "control/state.h"
+
 // One star of bs2000.dat, 14 bytes, packed as in the file.
 #pragma pack(push, 1)
 struct StarRecord {
@@ -36,8 +38,6 @@ struct VisStar {
   int16_t x, y, star;
 };
 
-inline constexpr int kConstellations = 88;
-inline constexpr int kFindEntries = 415;
 inline constexpr int kTempStars = 1400;
 // The most stars whose name pool (26 bytes each) fits in one segment.
 inline constexpr uint16_t kMaxStars = 65535 / 26;

@@ -47,7 +47,7 @@ static void saveregion(int x1, int y1, int x2, int y2) {
 }
 
 void SAVE_GRAPH(int op, int x1, int y1, int x2, int y2) {
-  if (op == 1) {
+  if (op == kSaveRegion) {
     mousehidecursor();
     saveregion(x1, y1, x2, y2);
     mouseshowcursor();

@@ -160,21 +160,14 @@ void drawfigure(int c) {
   for (int i = first; i <= last && count < kMaxPoints; ++i) {
     // A star that starts a stroke nobody continues takes no part.
     if (i != last && stardata[i].linecode != 1 && stardata[i + 1].linecode == 0) continue;
-    const double t = g.tcent;
-    double p[3] = {starxy[i].x + t * starvel[i].x, starxy[i].y + t * starvel[i].y,
-                   starxy[i].z + t * starvel[i].z};
-    if (F[0] * p[0] + F[1] * p[1] + F[2] * p[2] < 0) {
-      penstate = 0;  // behind the observer: the stroke breaks here
-      continue;
-    }
-    const double length = std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]);
+    double p[3];
     // A star the cut-short files left without a position (or one carried to
-    // no number by a wild date) has no direction: the stroke breaks there.
-    if (!(length > 0) || !std::isfinite(length)) {
+    // no number by a wild date) has no direction: the stroke breaks there,
+    // as it does behind the observer.
+    if (!stardirection(i, p) || F[0] * p[0] + F[1] * p[1] + F[2] * p[2] < 0) {
       penstate = 0;
       continue;
     }
-    for (double& component : p) component /= length;
     const int x = static_cast<int>(g.mapcx + k.xscale * (R[0] * p[0] + R[1] * p[1] + R[2] * p[2]));
     const int y = static_cast<int>(g.mapcy + k.yscale * (D[0] * p[0] + D[1] * p[1] + D[2] * p[2]));
     points[count++] = {i, x, y, penstate == 1 && stardata[i].linecode != 0};

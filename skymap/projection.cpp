@@ -16,11 +16,6 @@ bool infield(const double view[3]) {
 int16_t mapx(double right, ViewScale k) { return static_cast<int16_t>(g.mapcx + k.xscale * right); }
 int16_t mapy(double down, ViewScale k) { return static_cast<int16_t>(g.mapcy + k.yscale * down); }
 
-bool projectdir(const double s[3], int16_t& x, int16_t& y) {
-  double view[3];
-  return projectview(s, view, x, y);
-}
-
 bool projectview(const double s[3], double view[3], int16_t& x, int16_t& y) {
   rotate(viewmat, s, view);
   if (!infield(view)) return false;

@@ -18,10 +18,9 @@ bool infield(const double view[3]);
 int16_t mapx(double right, ViewScale k);
 int16_t mapy(double down, ViewScale k);
 
-// projectdir: the whole projection of a unit vector s in the J2000 frame;
-// false when it is behind the observer or outside the field.
-bool projectdir(const double s[3], int16_t& x, int16_t& y);
-// The same, also handing back the view-frame vector (right, down, depth).
+// The whole projection of a unit vector s in the J2000 frame, handing back
+// its view-frame vector (right, down, depth) too; false when it is behind
+// the observer or outside the field.
 bool projectview(const double s[3], double view[3], int16_t& x, int16_t& y);
 
 // Inside the map rectangle and not below the horizon line.

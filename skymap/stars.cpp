@@ -10,9 +10,10 @@
 #include "skymap/projection.h"
 #include "skymap/symbols.h"
 
+int nabove = 0;
+
 namespace {
 
-int nabove = 0;  // entries of stararr/tempstar stored by the last full pass
 int nviscon = 0;
 
 // Magnitude rank in half magnitudes, for choosing the stars to keep when
@@ -85,8 +86,6 @@ void notecon(int16_t con) {
 }
 
 }  // namespace
-
-int starsabove() { return nabove; }
 
 // Both passes project the stored float vectors, so that a turn of the view
 // draws exactly the stars a full pass at the same instant would.

@@ -12,5 +12,6 @@ void drawstars();
 // Draws count records of a vistar list with the star symbols.
 void plotstars(const VisStar* list, int count);
 
-// Number of stars the last full pass kept above the horizon (at most 1400).
-int starsabove();
+// Entries of stararr and tempstar that the last full pass stored: the stars
+// it kept above the horizon (at most 1400).
+extern int nabove;

@@ -254,7 +254,7 @@ TEST(StarField, MoreThan1400StarsUpKeepsTheBrightestInCatalogueOrder) {
   sky::axisview();
   for (int i = 0; i < 3000; ++i) starxy[i].z = std::fabs(starxy[i].z) + 1e-3f;  // all up
   drawstars();
-  ASSERT_EQ(starsabove(), kTempStars);
+  ASSERT_EQ(nabove, kTempStars);
   auto rank = [](int i) { return static_cast<int>(std::floor(2.0 * stardata[i].magnitude)); };
   std::set<int> kept;
   for (int j = 0; j < kTempStars; ++j) {
@@ -293,7 +293,7 @@ TEST(StarField, Exactly1400StarsUpAreAllKept) {
   sky::axisview();
   for (int i = 0; i < 1600; ++i) starxy[i].z = (i < kTempStars ? 1 : -1) * (std::fabs(starxy[i].z) + 1e-3f);
   drawstars();
-  ASSERT_EQ(starsabove(), kTempStars);
+  ASSERT_EQ(nabove, kTempStars);
   for (int j = 0; j < kTempStars; ++j) EXPECT_EQ(stararr[j], j);
 }
 
@@ -302,7 +302,7 @@ TEST(StarField, StarWithoutAPositionIsNeverDrawn) {
   sky::axisview();
   starxy[0] = {0, 0, 0};  // what a short position file leaves
   drawstars();
-  EXPECT_EQ(starsabove(), 1);
+  EXPECT_EQ(nabove, 1);
   EXPECT_EQ(nvisstars, 1);
   EXPECT_EQ(vistar[0].star, 1);
 }
