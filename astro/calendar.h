@@ -5,13 +5,13 @@
 
 #include <cstdint>
 
-// Julian day number (the JD of noon) of a historical date: no year 0 (year 0
-// counts as AD 1), Julian calendar before 15 October 1582, Gregorian after.
 // Truncation toward zero into 32 bits. Values from a hand-edited settings
 // file can lie beyond the range, where a plain conversion is undefined; they
 // saturate instead (every year the variable menu allows fits).
 int32_t truncate32(double value);
 
+// Julian day number (the JD of noon) of a historical date: no year 0 (year 0
+// counts as AD 1), Julian calendar before 15 October 1582, Gregorian after.
 int32_t DAYNUMBER(double year, int month, int day);
 // Local sidereal time in hours, 0 <= value < 24, for the day number, the
 // longitude (degrees, east positive) and universal time (hours, any value).

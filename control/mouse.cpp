@@ -3,7 +3,6 @@
 // the pointer sprite, installed as the driver's event routine.
 #include "control/mouse.h"
 
-#include "control/fatal.h"
 #include "control/state.h"
 #include "graphics/primitives.h"
 #include "pc/pc.h"
@@ -16,10 +15,6 @@ static constexpr uint16_t kShow = 4, kHide = 16;
 MouseStatus ms{};     // the last button query
 MouseStatus mTrue{};  // the driver's answer to the reset
 
-// The event description handed to the driver (call mask and starting
-// position) and what it handed back (previous call mask, buttons).
-static uint16_t* neweventrecord = nullptr;  // 6 bytes
-static uint16_t* oldeventrecord = nullptr;  // 4 bytes
 static bool mouseinitialised = false;
 
 static pc::Registers mousecall(uint16_t function, uint16_t bx = 0, uint16_t cx = 0, uint16_t dx = 0) {
@@ -48,16 +43,8 @@ void mousesetpos(int x, int y) {
   if (shown) movepointer(kShow);
 }
 
-static void allocaterecords() {
-  if (!oldeventrecord) oldeventrecord = static_cast<uint16_t*>(pc::far_calloc(1, 4));
-  if (!oldeventrecord) fatalstop("No memory for mouse structure", " m ");
-  if (!neweventrecord) neweventrecord = static_cast<uint16_t*>(pc::far_calloc(1, 6));
-  if (!neweventrecord) fatalstop("No memory for mouse structure", " new ");
-}
-
 void mouseinit() {
   if (!mouseinitialised) {
-    allocaterecords();
     mTrue = mousereset();
     if (mTrue.status == 0) {
       pc::print("Mouse Driver Not Found\nMouse Support Is Not Available\n");
@@ -72,16 +59,11 @@ void mouseinit() {
   mousecall(8, 0, 0, static_cast<uint16_t>(g.scrheight - 1));
   mousecall(7, 0, 0, static_cast<uint16_t>(g.scrwidth - 1));
 
-  neweventrecord[0] = kEventMask;
-  neweventrecord[1] = static_cast<uint16_t>(pointer.x);
-  neweventrecord[2] = static_cast<uint16_t>(pointer.y);
   pc::Registers regs;
   regs.ax = 20;
-  regs.cx = neweventrecord[0];
+  regs.cx = kEventMask;
   regs.routine = movepointer;
   pc::interrupt(kMouseDriver, regs);
-  oldeventrecord[0] = regs.cx;
-  oldeventrecord[1] = static_cast<uint16_t>(mTrue.count);
 
   resetgc();
   mousesetpos(g.scrwidth / 2, g.scrheight / 2);

@@ -21,7 +21,7 @@ struct Setting {
   void* value;
 };
 
-// The 24 values in the order of the file.
+// The 24 values in the order of the file, for the reader and the writer.
 const Setting kSettings[] = {
     {Width::i16, &g.mapleft},     {Width::i16, &g.maptop},      {Width::f64, &g.hfield},
     {Width::f64, &g.vfield},      {Width::f64, &g.year},        {Width::i16, &g.month},
@@ -69,6 +69,17 @@ __attribute__((format(printf, 2, 3))) void appendf(std::string& text, const char
   va_end(again);
 }
 
+// One value as the writer puts it, after a blank unless it is the first.
+void appendsetting(std::string& text, const Setting& s) {
+  const char* blank = text.empty() ? "" : " ";
+  switch (s.width) {
+    case Width::i16: appendf(text, "%s%d", blank, *static_cast<const int16_t*>(s.value)); break;
+    case Width::u16: appendf(text, "%s%u", blank, *static_cast<const uint16_t*>(s.value)); break;
+    case Width::i32: appendf(text, "%s%ld", blank, static_cast<long>(*static_cast<const int32_t*>(s.value))); break;
+    default: appendf(text, "%s%f", blank, finiteor0(*static_cast<const double*>(s.value))); break;
+  }
+}
+
 }  // namespace
 
 void READINI() {
@@ -82,13 +93,7 @@ void READINI() {
 
 bool writesettings() {
   std::string text;
-  appendf(text, "%d %d %lf %lf", g.mapleft, g.maptop, finiteor0(g.hfield), finiteor0(g.vfield));
-  appendf(text, " %lf %d %d %lf %lf %lf %lf %lf %lf %lf", finiteor0(g.year), g.month, g.day, finiteor0(g.hour),
-          finiteor0(g.minute), finiteor0(g.second), finiteor0(g.latitude), finiteor0(g.longitude),
-          finiteor0(g.azimuth), finiteor0(g.elevation));
-  appendf(text, " %d %d %d %d %f %u %ld %d %d %f", g.statshown, g.condefault, g.statdefault, g.boxdefault,
-          finiteor0(g.deffield), static_cast<unsigned>(g.nstars), static_cast<long>(g.extradelay),
-          g.griddefault, g.labdefault, finiteor0(g.ltminusut));
+  for (const Setting& s : kSettings) appendsetting(text, s);
   return replacefile(kSettingsFile, text);
 }
 
