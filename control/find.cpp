@@ -213,7 +213,7 @@ Then findcommand() {
     setcursor(0, g.textrows - 2);
     if (typed < 2) {
       pc::print("More than one character is needed");
-    } else if (g.elevation > 100) {
+    } else if (g.elevation == kNotRecognized) {
       pc::print("%s is not recognized\n", nm);
     } else {
       pc::print("%s cannot be seen now\n", nm);

@@ -7,7 +7,8 @@
 // Characters `nm` holds, the terminating zero not counted.
 inline constexpr int kNameChars = 50;
 
-// Codes the find routine leaves in `elevation` when it does not turn the view.
+// Codes the find routine leaves in `elevation` when it does not turn the
+// view: all above 90, the highest a real elevation can be.
 inline constexpr double kBodyBelowHorizon = 94;
 inline constexpr double kMoonBelowHorizon = 96;
 inline constexpr double kObjectBelowHorizon = 97;

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kGridColour = 5;
-
 void takedownpanel() {
   if (g.statshown) {
     statuspanel(kStatusTakeDown);
@@ -50,7 +48,7 @@ void showconstellations(bool withlabels) {
 }  // namespace
 
 void drawskylayers() {
-  if (g.griddefault) GRID(kGridColour);
+  if (g.griddefault) GRID();
   if (g.condefault) showconstellations(g.labdefault);
 }
 
@@ -105,6 +103,6 @@ Then griddefaultkey() {
 }
 
 Then gridtoggle() {
-  GRID(kGridColour);
+  GRID();
   return INPLACE;
 }

@@ -38,6 +38,7 @@ void MENUCHAR(int col, int row, char ch, int colour);
 
 // The chosen item (3..n - 1), or -1 for q, Q or ESC.
 int MENUPICK(int col, int row, int n, const char* const* labels);
-// One edit over the value fields; returns one of the codes above or the
-// index of the item whose typed value is to be committed.
-int MENUEDIT(int col, int row, int n, ValueText* values);
+// One edit over the value fields (from column `valuecol`, MENUDRAW's);
+// returns one of the codes above or the index of the item whose typed value
+// is to be committed.
+int MENUEDIT(int row, int n, ValueText* values);

@@ -37,7 +37,7 @@ bool zeroleads(int len) {
 
 }  // namespace
 
-int MENUEDIT(int /*col: the fields start at valuecol*/, int row, int n, ValueText* values) {
+int MENUEDIT(int row, int n, ValueText* values) {
   for (;;) {
     normalise(n);
     const int y = row + editcursor;

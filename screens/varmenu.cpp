@@ -44,7 +44,7 @@ void VARMENU(int col, int row) {
   MENUDRAW(kVarLabels, valuetexts, kVarItems, col, row, kValueWidth);
   bool byf2 = false;
   for (;;) {
-    const Outcome o = outcome(MENUEDIT(col, row, kVarItems, valuetexts));
+    const Outcome o = outcome(MENUEDIT(row, kVarItems, valuetexts));
     if (o.commit != 0) {
       VARCOMMIT(o.commit, editbuf);
       MENUVALUE(valuetexts, valuecol, row, o.commit);

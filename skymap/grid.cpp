@@ -248,7 +248,7 @@ void gridparallels(double decmin, double decmax, double ramin, double ramax) {
   for (d = d < 0 ? -d : s.spacing; d <= -bottom; d += s.spacing) parallel(d, -sgn, range, s);
 }
 
-void GRID(int /*colour: the grid has colours of its own*/) {
+void GRID() {
   if (costable == nullptr) {
     costable = static_cast<double*>(pc::far_calloc(91, sizeof(double)));
     if (costable == nullptr) {

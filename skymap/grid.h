@@ -2,9 +2,9 @@
 // with their labels, in exclusive-or.
 #pragma once
 
-// Draws the grid over the map (a second call with the same view removes
-// it). The colour argument is accepted and not used: the grid has its own.
-void GRID(int colour);
+// Draws the grid over the map in its own colours (a second call with the
+// same view removes it).
+void GRID();
 
 // The two line families over the sky area of the field, in degrees.
 void gridmeridians(double decmin, double decmax, double ramin, double ramax);

@@ -219,7 +219,7 @@ void dateprojection(const double p[3], int& x, int& y) {
 TEST(Grid, HourCirclesOfAFieldAcrossZeroHoursPassThroughTheEquinoxOfTheDate) {
   freshsky(0);
   equinoxview(-2, 52);  // 1800: the equinox has moved 2.8 degrees since 2000
-  GRID(5);
+  GRID();
   screen::expectdefaultgc();
   // Samples every 2 degrees of declination along the 0 h circle of the date.
   for (int d = -6; d <= 6; d += 2) {
@@ -273,10 +273,10 @@ TEST(Grid, DrawingTheGridTwiceRestoresTheScreen) {
     SKYMATRICES();
     screen::fillpattern();
     const auto before = screen::planes();
-    GRID(5);
+    GRID();
     EXPECT_NE(screen::planes(), before) << v.what;
     screen::expectdefaultgc();
-    GRID(5);
+    GRID();
     EXPECT_EQ(screen::planes(), before) << v.what;
   }
 }
@@ -285,7 +285,7 @@ TEST(Grid, PoleInTheFieldGetsItsDotAndLabelsAllHourCircles) {
   freshsky(0);
   g.tcent = 0, g.lsthours = 0, g.latitude = 60, g.azimuth = 0, g.elevation = 60;
   SKYMATRICES();
-  GRID(5);
+  GRID();
   double pole[3] = {0, 0, 1};
   int x, y;
   dateprojection(pole, x, y);
@@ -304,7 +304,7 @@ TEST(Grid, NarrowFieldLabelsHoursAndMinutes) {
   g.hfield = 0.2;
   g.vfield = 0.15;
   equinoxview(0, 55);
-  GRID(5);
+  GRID();
   bool minutes = false;
   for (int row = 0; row < g.textrows; ++row) {
     const std::string line = celltext::read(lit, 0, row, g.rowbytes);

@@ -77,7 +77,7 @@ TEST_P(MenuEdit, LeavesTheCodesTheTypedValueAndTheHighlight) {
   std::memset(editbuf, 0, sizeof editbuf);
   editcursor = c.from;
   std::vector<int> codes;
-  for (std::size_t call = 0; call < c.codes.size(); ++call) codes.push_back(MENUEDIT(kCol, kRow, kItems, values));
+  for (std::size_t call = 0; call < c.codes.size(); ++call) codes.push_back(MENUEDIT(kRow, kItems, values));
   EXPECT_EQ(codes, c.codes);
   EXPECT_STREQ(editbuf, c.typed);
   EXPECT_EQ(editcursor, c.to);
@@ -137,7 +137,7 @@ TEST(Menu, TypingInEveryFieldDrawsNothingOutsideTheFrame) {
   std::vector<uint16_t> keys;
   for (int item = 2; item < kItems; ++item) keys = keys + typed("-9.87654321099999") + k({kDown});
   start({keys, k({kEnter})});
-  while (MENUEDIT(kCol, kRow, kItems, values) != -1) {
+  while (MENUEDIT(kRow, kItems, values) != -1) {
   }
   const int left = 8 * (kCol - 1), right = 8 * (valuecol + 13), top = 16 * (kRow - 1), bottom = 16 * (kRow + kItems + 1);
   int changed = 0;
