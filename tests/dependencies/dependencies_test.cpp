@@ -47,7 +47,7 @@ TEST(LayersOfTheTree, EverySourceFileOfTheProgramFoldersBelongsToATarget) {
   std::set<std::string> listed;
   for (const layers::Target& t : builtmanifest().targets) listed.insert(t.files.begin(), t.files.end());
   std::vector<std::string> missing;
-  for (const char* folder : {"pc", "frontend", "control", "graphics", "data", "astro", "skymap", "screens", "capture"}) {
+  for (const char* folder : {"pc", "frontend", "control", "graphics", "data", "astro", "skymap", "screens", "capture", "shot", "desktop"}) {
     for (const auto& entry : fs::recursive_directory_iterator(fs::path(KOSMIRAN_SOURCE) / folder)) {
       const std::string ext = entry.path().extension().string();
       if (ext != ".cpp" && ext != ".h") continue;
@@ -86,7 +86,7 @@ struct Tree {
   }
 
   std::vector<std::string> check() const {
-    std::string manifest = "order kos_pc kos_ground kos_graphics\n";
+    std::string manifest = "order kos_pc kos_ground kos_graphics\nhosts kos_frontend\n";
     for (const Entry& e : targets) {
       manifest += "target " + e.name + "\nlayer " + e.layer + "\nkind " + e.kind + "\ndir " + e.dir + "\nsources " +
                   e.sources + "\nlinks " + e.links + "\n";
@@ -139,8 +139,13 @@ TEST(LayerCheck, LinksAndOwnershipThatBreakTheLayersAreRefused) {
 
   Tree frontend;
   frontend.target("kos_frontend").links = "kos_pc;kos_ground";
-  EXPECT_EQ(frontend.check(), std::vector<std::string>{"kos_frontend links the shared ground (kos_ground): outside "
-                                                       "the planetarium only kos_pc may be linked"});
+  EXPECT_EQ(frontend.check(), std::vector<std::string>{"kos_frontend links the shared ground (kos_ground): a host of "
+                                                       "the machine links only kos_pc"});
+
+  Tree layerhost;
+  layerhost.target("kos_graphics").links = "kos_ground;kos_frontend";
+  EXPECT_EQ(layerhost.check(), std::vector<std::string>{"graphics (kos_graphics) links kos_frontend: the planetarium's "
+                                                        "layers never link a host of the machine"});
 
   Tree twice;
   twice.target("kos_frontend").sources = "host.h;/s/graphics/text.h";

@@ -96,6 +96,9 @@ class Checker {
  private:
   bool islibrary(const Target& t) const { return t.kind.find("LIBRARY") != std::string::npos; }
   bool islayer(const std::string& name) const { return rank_.count(name) != 0; }
+  bool ishost(const std::string& name) const {
+    return std::find(m_.hosts.begin(), m_.hosts.end(), name) != m_.hosts.end();
+  }
 
   std::string shown(const std::string& path) const {
     const std::string rel = fs::path(path).lexically_relative(root_).generic_string();
@@ -123,16 +126,18 @@ class Checker {
     }
   }
 
-  // Layers link only layers below them; the other libraries (front-ends,
-  // capture program) link no layer above the machine.
+  // Layers link only layers below them and never a host; the hosts (front-
+  // ends, capture program) link no layer above the machine.
   void checklinks(const Target& t) {
     for (const std::string& link : t.links) {
+      if (islayer(t.name) && ishost(link)) {
+        fail(title(t.name) + " links " + link + ": the planetarium's layers never link a host of the machine");
+      }
       if (!islayer(link)) continue;
       if (islayer(t.name) && rank_[link] >= rank_[t.name]) {
         fail(title(t.name) + " links " + title(link) + ", a layer above it: a layer links only the layers below it");
-      } else if (!islayer(t.name) && islibrary(t) && rank_[link] > 0) {
-        fail(t.name + " links " + title(link) + ": outside the planetarium only " + m_.order[0] +
-             " may be linked");
+      } else if (ishost(t.name) && rank_[link] > 0) {
+        fail(t.name + " links " + title(link) + ": a host of the machine links only " + m_.order[0]);
       }
     }
   }
@@ -223,6 +228,8 @@ Manifest parse(const std::string& text) {
     const std::string value = space == std::string::npos ? "" : line.substr(space + 1);
     if (key == "order") {
       m.order = split(value, ' ');
+    } else if (key == "hosts") {
+      m.hosts = split(value, ' ');
     } else if (key == "target") {
       m.targets.push_back({value, "", "", {}, {}, {}});
     } else if (m.targets.empty()) {

@@ -21,6 +21,7 @@ struct Target {
 
 struct Manifest {
   std::vector<std::string> order;  // the layers, bottom up
+  std::vector<std::string> hosts;  // front-ends and capture program: they link only the machine
   std::vector<Target> targets;
 };
 
