@@ -90,6 +90,7 @@ int main(int argc, char** argv) {
   machine.headless = true;
   machine.mouse = false;  // no pointer on the pictures
   machine.program_name = "kosmiran-shot";
+  shot::stop_on_signals();
   pc::power_on(machine, host.get());
 
   const std::string mode = std::to_string(request.video_mode);

@@ -2,6 +2,7 @@
 // and the planetarium's own words when it stops short of them.
 #include "shot/shot_host.h"
 
+#include <csignal>
 #include <cstdio>
 #include <string_view>
 
@@ -31,7 +32,23 @@ std::string_view find_refusal(std::string_view line) {
 constexpr std::size_t kKeptLines = 64;
 constexpr int kBarWidth = 40;
 
+volatile std::sig_atomic_t g_stop_signal = 0;
+
+extern "C" void note_signal(int signal) { g_stop_signal = signal; }
+
 }  // namespace
+
+void stop_on_signals() {
+  for (int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, note_signal);
+}
+
+void ShotHost::poll(pc::Poll why) {
+  if (const int signal = g_stop_signal) {
+    std::fputs(progress_ && taken_ > 0 ? "\nkosmiran-shot: interrupted\n" : "kosmiran-shot: interrupted\n", stderr);
+    std::exit(128 + signal);
+  }
+  HeadlessHost::poll(why);
+}
 
 ShotHost::ShotHost(frontend::Script script, FrameSink& sink, int frames, bool progress)
     : HeadlessHost(std::move(script), "", [this](const std::string&) { return take_frame(); }),

@@ -11,10 +11,16 @@
 
 namespace shot {
 
+// Installs the handlers of the signals that interrupt a run (Ctrl-C, a
+// closed terminal, kill): the run then ends at the machine's next poll,
+// through the exit that removes its folder and an unfinished animation.
+void stop_on_signals();
+
 class ShotHost final : public frontend::HeadlessHost {
  public:
   // `progress`: a bar on standard error after each frame.
   ShotHost(frontend::Script script, FrameSink& sink, int frames, bool progress);
+  void poll(pc::Poll why) override;
   void shutdown(int status) override;
   void console_text(char c, bool text_mode) override;
 

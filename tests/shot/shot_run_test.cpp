@@ -4,9 +4,12 @@
 // with nothing written; the user's settings are never touched.
 #include <gtest/gtest.h>
 #include <pty.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -234,6 +237,61 @@ TEST(ShotRun, TheUsersOwnSettingsAreNeitherReadNorWritten) {
   EXPECT_EQ(read_file(own + "/data/kosmini.dat"), theirs);
   EXPECT_EQ(fs::last_write_time(own + "/kosmini.dat"), stamp);
   EXPECT_FALSE(fs::exists(clean + "/kosmini.dat"));
+}
+
+// Starts kosmiran-shot in `dir` with its temporary folder in `temporary`,
+// standard output and error into files of `dir`.
+pid_t start_shot(const std::string& dir, const std::string& temporary, const std::vector<std::string>& args) {
+  std::vector<std::string> words{KOSMIRAN_SHOT_PATH};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (chdir(dir.c_str()) != 0 || !std::freopen(".out", "w", stdout) || !std::freopen(".err", "w", stderr)) _exit(126);
+    setenv("TMPDIR", temporary.c_str(), 1);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  return pid;
+}
+
+int exit_status(pid_t pid) {
+  int status = 0;
+  return waitpid(pid, &status, 0) == pid && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(ShotRun, ThePrivateFolderIsGoneAfterEveryEnd) {
+  const std::string dir = fresh_directory("private_folder"), temporary = dir + "/tmp";
+  fs::create_directories(temporary);
+  EXPECT_EQ(exit_status(start_shot(dir, temporary, {"--step", "day", "--frames", "2", "-o", "a.gif"})), 0);
+  EXPECT_TRUE(fs::is_empty(temporary)) << "after the last frame";
+  EXPECT_EQ(exit_status(start_shot(dir, temporary, {"--find", "Xyzzy", "-o", "b.gif"})), 2);
+  EXPECT_TRUE(fs::is_empty(temporary)) << "after a refusal";
+
+  // Interrupted in the middle of a long animation: the animation goes too.
+  const pid_t pid = start_shot(dir, temporary, {"--step", "hour", "--frames", "100000", "-o", "long.gif"});
+  for (int tries = 0; tries < 1000 && !fs::exists(dir + "/long.gif"); ++tries) usleep(10000);
+  ASSERT_TRUE(fs::exists(dir + "/long.gif"));
+  kill(pid, SIGINT);
+  EXPECT_EQ(exit_status(pid), 128 + SIGINT);
+  EXPECT_EQ(read_file(dir + "/.err"), "kosmiran-shot: interrupted\n");
+  EXPECT_FALSE(fs::exists(dir + "/long.gif"));
+  EXPECT_TRUE(fs::is_empty(temporary)) << "after an interruption";
+}
+
+TEST(ShotRun, APlanetariumThatStopsIsReportedInItsOwnWords) {
+  const std::string dir = fresh_directory("stopped");
+  fs::create_directories(dir + "/garbled");
+  copy_data_files(KOSMIRAN_SHARE, dir + "/garbled");
+  write_file(dir + "/garbled/kosmcons.dat", "no constants here\n");
+  const RunResult r = shot(dir, {"--data", "garbled", "-o", "a.png"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err.rfind("kosmiran-shot: the planetarium stopped before frame 1 (status 0): ", 0), 0u) << r.err;
+  EXPECT_NE(r.err.find("kosmcons.dat"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line";
+  EXPECT_FALSE(fs::exists(dir + "/a.png"));
 }
 
 // Runs kosmiran-shot with a terminal as standard error; what the terminal got.
