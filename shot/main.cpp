@@ -31,6 +31,16 @@ std::string read_text(const fs::path& path) {
   return in ? text.str() : "";
 }
 
+// The shipped data files: those of the install when this program is an
+// installed one (KOSMIRAN_INSTALLED_DATA is their folder relative to the
+// program's), else those of the source tree the build was made from.
+fs::path shipped_data() {
+  std::error_code ec;
+  const fs::path installed = fs::read_symlink("/proc/self/exe", ec).parent_path() / KOSMIRAN_INSTALLED_DATA;
+  if (!ec && fs::exists(installed / shot::kSettingsFileName, ec)) return installed.lexically_normal();
+  return KOSMIRAN_SHARE_DIR;
+}
+
 // Refuses an output that cannot be written before any work is done.
 void check_writable(const shot::ShotRequest& r) {
   const fs::path first = shot::frame_name(r.output, r.output_kind, 1);
@@ -70,7 +80,7 @@ int main(int argc, char** argv) {
   }
   check_writable(request);
 
-  const fs::path shipped(KOSMIRAN_SHARE_DIR);
+  const fs::path shipped = shipped_data();
   const std::string shipped_settings = read_text(shipped / shot::kSettingsFileName);
   std::string settings;
   if (!shot::settings_for(shipped_settings, request, settings, error))

@@ -28,7 +28,7 @@ TEST(DebianPackage, DependsOnTheLibrariesItLinksAndItsProgramsRunFromAScratchRoo
   ASSERT_EQ(fields.status, 0) << fields.err;
   EXPECT_TRUE(contains(fields.out, "Package: kosmiran\n")) << fields.out;
   EXPECT_TRUE(contains(fields.out, "Section: science\n")) << fields.out;
-  for (const char* library : {"libc6", "libstdc++6", "libsdl2-2.0-0", "libpng16-16"})
+  for (const char* library : {"libc6", "libstdc++6", "libsdl2-2.0-0", "libpng16-16", "libgif7"})
     EXPECT_TRUE(contains(fields.out, library)) << library << " missing from " << fields.out;
 
   const std::string root = dir + "/root", home = dir + "/home";
@@ -49,6 +49,9 @@ TEST(DebianPackage, DependsOnTheLibrariesItLinksAndItsProgramsRunFromAScratchRoo
   const RunResult picture = run_program(root + "/usr/bin/capture2png", {folder + "/map1", "map1.png"}, dir);
   EXPECT_EQ(picture.status, 0) << picture.err;
   EXPECT_TRUE(fs::exists(dir + "/map1.png"));
+  const RunResult shot = run_with_home(root + "/usr/bin/kosmiran-shot", home, {"--find", "Sirius", "-o", "sirius.png"}, dir);
+  EXPECT_EQ(shot.status, 0) << shot.err;
+  EXPECT_TRUE(fs::exists(dir + "/sirius.png"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // An install into a temporary prefix: where every file goes, the kosmiran
-// command with its per-user folder run headless from an empty folder, the
-// man pages and the menu entry as the system's own tools check them.
+// command with its per-user folder run headless from an empty folder,
+// kosmiran-shot on the installed data, the man pages and the menu entry as
+// the system's own tools check them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -39,10 +40,10 @@ const int kIconSizes[] = {16, 32, 48, 64, 128, 256};
 TEST(Install, PutsProgramsDataNotesPagesAndMenuEntryInTheirPlacesUnderThePrefix) {
   const std::string prefix = installed("install_layout") + "/prefix";
   std::vector<std::string> expected = {
-      "bin/kosmiran", "bin/pixvault", "bin/capture2png", "libexec/kosmiran/kosmiran", "libexec/kosmiran/pixvault",
+      "bin/kosmiran", "bin/kosmiran-shot", "bin/pixvault", "bin/capture2png", "libexec/kosmiran/kosmiran", "libexec/kosmiran/pixvault",
       "share/doc/kosmiran/README.md", "share/doc/kosmiran/LICENSE", "share/doc/kosmiran/NOTES.md",
       "share/doc/kosmiran/notes/constants.md", "share/man/man1/kosmiran.1", "share/man/man1/pixvault.1",
-      "share/man/man1/capture2png.1", "share/applications/kosmiran.desktop"};
+      "share/man/man1/capture2png.1", "share/man/man1/kosmiran-shot.1", "share/applications/kosmiran.desktop"};
   for (int size : kIconSizes)
     expected.push_back("share/icons/hicolor/" + std::to_string(size) + "x" + std::to_string(size) + "/apps/kosmiran.png");
   for (const std::string& path : expected) EXPECT_TRUE(fs::exists(prefix + "/" + path)) << path;
@@ -141,6 +142,23 @@ TEST(InstalledCommand, KeepsSettingsAndCapturesInTheUsersFolderAndRefreshesOnlyD
   EXPECT_EQ(read_file(folder + "/map1"), capture);
 }
 
+TEST(InstalledShot, DrawsFromTheInstalledDataWhereverItIsStarted) {
+  const std::string dir = installed("install_shot");
+  const std::string shipped = dir + "/prefix/share/kosmiran";
+  // The install's own first settings say the 16th, the source tree's the
+  // 15th: the installed command draws the 16th with no date given.
+  std::string settings = read_file(shipped + "/kosmini.dat");
+  settings.replace(settings.find(" 1 15 "), 6, " 1 16 ");
+  write_file(shipped + "/kosmini.dat", settings);
+  const RunResult installed_run = run_with_home(dir + "/prefix/bin/kosmiran-shot", dir + "/home", {"-o", "installed.png"}, dir);
+  ASSERT_EQ(installed_run.status, 0) << installed_run.err;
+  const RunResult built_run =
+      run_program(std::string(KOSMIRAN_BIN) + "/kosmiran-shot", {"--date", "2026-01-16", "-o", "built.png"}, dir);
+  ASSERT_EQ(built_run.status, 0) << built_run.err;
+  EXPECT_EQ(read_file(dir + "/installed.png"), read_file(dir + "/built.png"));
+  EXPECT_FALSE(fs::exists(dir + "/home"));  // nothing of the user's folder
+}
+
 TEST(InstalledManPages, RenderWithoutWarningsAndHoldTheirSections) {
   const std::string dir = installed("install_man");
   struct Page {
@@ -149,6 +167,7 @@ TEST(InstalledManPages, RenderWithoutWarningsAndHoldTheirSections) {
   };
   const Page pages[] = {
       {"kosmiran", {"SYNOPSIS", "OPTIONS", "KEYS", "SCRIPTS", "FILES", "ENVIRONMENT", "EXIT STATUS"}},
+      {"kosmiran-shot", {"SYNOPSIS", "OPTIONS", "FILES", "EXIT STATUS"}},
       {"pixvault", {"SYNOPSIS", "FILES", "EXIT STATUS"}},
       {"capture2png", {"SYNOPSIS", "EXIT STATUS"}},
   };
