@@ -88,7 +88,10 @@ bool ShotHost::take_frame() {
 }
 
 void ShotHost::show_progress() const {
-  const int filled = kBarWidth * taken_ / frames_;
+  // A long run redraws the bar once a percent, not once a frame.
+  auto percent = [&](int taken) { return static_cast<long long>(taken) * 100 / frames_; };
+  if (taken_ > 1 && taken_ < frames_ && percent(taken_) == percent(taken_ - 1)) return;
+  const int filled = static_cast<int>(static_cast<long long>(kBarWidth) * taken_ / frames_);
   std::fprintf(stderr, "\r[%s%s] %d/%d", std::string(filled, '#').c_str(),
                std::string(kBarWidth - filled, ' ').c_str(), taken_, frames_);
   if (taken_ == frames_) std::fputc('\n', stderr);

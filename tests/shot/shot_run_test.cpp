@@ -324,6 +324,10 @@ TEST(ShotRun, ATerminalSeesAProgressBarForMoreThanOneFrame) {
   EXPECT_NE(bar.find("\r[##########                              ] 1/4"), std::string::npos) << bar;
   EXPECT_NE(bar.find("\r[########################################] 4/4"), std::string::npos) << bar;
   EXPECT_EQ(on_terminal(dir, {"-o", "p.png"}), "");
+  const std::string long_run = on_terminal(dir, {"--step", "hour", "--frames", "200", "-o", "long.gif"});
+  EXPECT_NE(long_run.find("] 2/200"), std::string::npos) << "a percent";
+  EXPECT_EQ(long_run.find("] 3/200"), std::string::npos) << "not every frame";
+  EXPECT_NE(long_run.find("] 200/200\r\n"), std::string::npos);
 }
 
 }  // namespace
