@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "astro/ephemeris.h"
 #include "astro/frames.h"
-#include "astro/moon.h"
 #include "astro/planets.h"
 #include "control/modes.h"
 #include "control/state.h"
@@ -46,7 +46,7 @@ const double* MAPPLAN(int mode) {
   const double eps = OBLIQUITY(g.tcent);
   std::memcpy(xe, PLANETPOS(g.julday, g.uthours, 2), 3 * sizeof(double));
   double sundir[3], view[3];
-  geocentric(2, eps, xe, sundir);
+  bodyplace(2, eps, xe, sundir);
 
   if (mode != kMoonOnly) {
     for (int i = 0; i < 9; ++i) planxy[i].x = kOffMap;
@@ -61,7 +61,7 @@ const double* MAPPLAN(int mode) {
         SUNMOONDISC(px, py, nullptr, nullptr, g.hfield, squarepixels, 0);
         continue;
       }
-      geocentric(i, eps, xe, y);
+      bodyplace(i, eps, xe, y);
       if (!projectview(y, view, px, py) || py > horizbrdr[px]) continue;
       const size_t used = std::strlen(list);
       std::snprintf(list + used, sizeof list - used, " %d", i + 1);
@@ -74,7 +74,7 @@ const double* MAPPLAN(int mode) {
   double sunview[3];
   rotate(viewmat, sundir, sunview);
   planxy[9].x = kMoonOffMap;
-  moondirection(g.tcent, g.lsthours, g.latitude, moon);
+  moonplace(moon);
   double moonview[3];
   int16_t mx, my;
   if (projectview(moon, moonview, mx, my)) {

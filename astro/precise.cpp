@@ -6,13 +6,14 @@
 #include <erfam.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "astro/deltat.h"
 #include "astro/frames.h"
 #include "astro/pluto.h"
 #include "astro/refraction.h"
 #include "control/state.h"
-#include "data/arrays.h"
 
 namespace {
 
@@ -25,6 +26,10 @@ constexpr double kEarthRadiusAu = 6378137.0 / ERFA_DAU;
 constexpr int kLightTimeSteps = 3;
 
 struct Instant {
+  // What the instant was prepared from: a turn of the view keeps them.
+  int32_t julday;
+  double uthours, latitude, longitude;
+  double npb[9], lst, phi;  // precession-nutation, local sidereal time, latitude (radians)
   bool inrange;         // the frames and planets cover it
   double year;          // decimal year, terrestrial time
   double ut1, ut2;      // Julian date of universal time, two parts
@@ -65,6 +70,16 @@ void barycentric(int k, double back, double out[3]) {
 }  // namespace
 
 void precisesky() {
+  // A turn or a zoom changes only the view: the instant stands.
+  if (now.inrange && g.julday == now.julday && g.uthours == now.uthours && g.latitude == now.latitude &&
+      g.longitude == now.longitude) {
+    skymatrices(now.npb, now.lst, now.phi, g.azimuth * ERFA_DD2R, g.elevation * ERFA_DD2R);
+    return;
+  }
+  now.julday = g.julday;
+  now.uthours = g.uthours;
+  now.latitude = g.latitude;
+  now.longitude = g.longitude;
   const double jd_ut = g.julday - 0.5 + g.uthours / 24;
   now.ut1 = g.julday - 0.5;
   now.ut2 = g.uthours / 24;
@@ -89,8 +104,10 @@ void precisesky() {
   double npb[3][3];
   eraPnm06a(now.tt1, now.tt2, npb);
   const double gast = eraGst06a(now.ut1, now.ut2, now.tt1, now.tt2);
-  const double lst = gast + g.longitude * ERFA_DD2R;
   const double phi = g.latitude * ERFA_DD2R;
+  std::memcpy(now.npb, npb, sizeof now.npb);
+  now.lst = gast + g.longitude * ERFA_DD2R;
+  now.phi = phi;
 
   // The observer on the WGS84 ellipsoid at sea level, turned by the
   // sidereal time onto the true equator of date and from there onto the
@@ -112,7 +129,7 @@ void precisesky() {
   now.bm1 = std::sqrt(1 - v2);
   now.sundistance = length(now.earthhelio);
 
-  skymatrices(&npb[0][0], lst, phi, g.azimuth * ERFA_DD2R, g.elevation * ERFA_DD2R);
+  skymatrices(now.npb, now.lst, now.phi, g.azimuth * ERFA_DD2R, g.elevation * ERFA_DD2R);
 }
 
 double preciseyear() { return now.year; }
@@ -145,15 +162,16 @@ double precisemoondistance() {
   return length(pv[0]) / kEarthRadiusAu;
 }
 
-void precisestar(int s, double dir[3]) {
-  const double t = g.tcent;
-  double p[3] = {starxy[s].x + t * starvel[s].x, starxy[s].y + t * starvel[s].y, starxy[s].z + t * starvel[s].z};
-  const double n = length(p);
-  for (double& c : p) c /= n;
-  eraAb(p, now.velocity_c, now.sundistance, now.bm1, dir);
+bool precisestar(int s, double dir[3]) {
+  if (!now.inrange) return stardirection(s, dir);
+  double mean[3];
+  const bool found = stardirection(s, mean);
+  eraAb(mean, now.velocity_c, now.sundistance, now.bm1, dir);
+  return found;
 }
 
 void preciseobserved(double dir[3]) {
+  if (!now.inrange) return;
   double h[3];
   rotate(horizmatrix, dir, h);
   refract(h);

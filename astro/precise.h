@@ -43,8 +43,11 @@ double precisemoondistance();
 // Given catalogue star s; returns in dir its apparent direction on the GCRS
 // axes: the catalogue's J2000 vector moved by its proper motion per Julian
 // century to `tcent`, then annual aberration (stellar parallax neglected).
-void precisestar(int s, double dir[3]);
+// Outside the years of the frames: stardirection. False for a star without
+// a direction, as stardirection.
+bool precisestar(int s, double dir[3]);
 
 // Given an apparent direction on the GCRS axes; returns it in place as the
 // observer sees it through standard air (refraction), still on those axes.
+// Outside the years of the frames it is left as it is.
 void preciseobserved(double dir[3]);

@@ -8,8 +8,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "astro/ephemeris.h"
 #include "astro/frames.h"
-#include "astro/moon.h"
 #include "astro/planets.h"
 #include "control/mainloop.h"
 #include "control/mouse.h"
@@ -85,7 +85,7 @@ bool findbody(int n) {
   for (int i = 0; i < kPlanetsAndSun; ++i) {
     if (!prefixequal(bodyname[i], sizeof bodyname[i], nm, kBodyLetters)) continue;
     double v[3];
-    geocentric(i, OBLIQUITY(g.tcent), v);
+    bodyplace(i, OBLIQUITY(g.tcent), v);
     if (turnto(v, kBodyBelowHorizon, bodyname[i], sizeof bodyname[i]) && i != kSun) {
       g.boxplanet = static_cast<int16_t>(i);
     }
@@ -94,7 +94,7 @@ bool findbody(int n) {
   if (!prefixequal(bodyname[kMoon], sizeof bodyname[kMoon], nm, kBodyLetters)) return false;
   // The Moon's topocentric direction, as MAPPLAN(9) computes it for the map.
   double v[3];
-  moondirection(g.tcent, g.lsthours, g.latitude, v);
+  moonplace(v);
   turnto(v, kMoonBelowHorizon, bodyname[kMoon], sizeof bodyname[kMoon]);
   return true;
 }
@@ -119,7 +119,7 @@ bool findstar(int n) {
     if (!firstwordmatches(entry, n)) continue;
     const int s = entry.star;
     double v[3];
-    stardirection(s, v);
+    starplace(s, v);
     if (turnto(v, kObjectBelowHorizon, entry.name, sizeof entry.name)) g.conplot = stardata[s].connum;
     return true;
   }

@@ -9,9 +9,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "astro/ephemeris.h"
 #include "astro/frames.h"
 #include "astro/mapplan.h"
-#include "astro/moon.h"
 #include "astro/planets.h"
 #include "control/mainloop.h"
 #include "control/mouse.h"
@@ -83,7 +83,7 @@ void drawinfobox(int object) {
   if (object >= 0) {
     const int s = object;
     double u[3];
-    stardirection(s, u);
+    starplace(s, u, Seen::apparent);
     radecofdate(u, &ra, &dec);
     radeclines(ra, dec);
     std::snprintf(line, sizeof line, "MAG = %5.2f       ", static_cast<double>(stardata[s].magnitude));
@@ -102,15 +102,15 @@ void drawinfobox(int object) {
     // that the Moon reads the RA and DEC of the stars it stands among. The
     // distance comes from the parallax series.
     double v[3];
-    moondirection(g.tcent, g.lsthours, g.latitude, v);
+    const double distance = moonplace(v, Seen::apparent);
     radecofdate(v, &ra, &dec);
     radeclines(ra, dec);
-    std::snprintf(line, sizeof line, "DIST = %6.1f ER", moondistance(g.tcent));
+    std::snprintf(line, sizeof line, "DIST = %6.1f ER", distance);
     boxline(g.textrows - 5, line);
     return;
   }
   double u[3];
-  const double distance = geocentric(body, shortobliquity(g.tcent), u);
+  const double distance = bodyplace(body, shortobliquity(g.tcent), u, Seen::apparent);
   radecofdate(u, &ra, &dec);
   radeclines(ra, dec);
   std::snprintf(line, sizeof line, "DIST = %5.2f AU", distance);

@@ -1,6 +1,7 @@
 // The redraw stage: the whole picture from the program state, in the fixed
 // order of its steps. Every drawing part of the picture is called from here.
 #include "astro/calendar.h"
+#include "astro/ephemeris.h"
 #include "astro/frames.h"
 #include "astro/mapplan.h"
 #include "control/features.h"
@@ -37,7 +38,7 @@ void redraw() {
   drawhorizon();
   g.objsel = kNoObject;  // nothing identified in the new picture
   picturetime();
-  SKYMATRICES();
+  skyframes();
   drawstars();
   MAPPLAN(0);
   drawskylayers();

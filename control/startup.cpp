@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 
 #include "astro/constants.h"
 #include "control/capture.h"
@@ -23,11 +24,21 @@
 
 namespace {
 
-// The optional first argument, a video-mode number; 0 asks for the
-// automatic choice. Digits beyond the range of an int saturate.
-int requestedmode(int argc, char** argv) {
-  if (argc < 2) return 0;
-  long mode = std::strtol(argv[1], nullptr, 10);
+constexpr const char* kPreciseOption = "--precise";
+
+// The program's own options, which come before the mode number: the
+// precise model. Returns the index of the first other argument.
+int readoptions(int argc, char** argv) {
+  int i = 1;
+  for (; i < argc && std::strcmp(argv[i], kPreciseOption) == 0; ++i) g.precise = 1;
+  return i;
+}
+
+// The optional argument after the options, a video-mode number; 0 asks for
+// the automatic choice. Digits beyond the range of an int saturate.
+int requestedmode(int argc, char** argv, int first) {
+  if (argc <= first) return 0;
+  long mode = std::strtol(argv[first], nullptr, 10);
   if (mode > INT_MAX) return INT_MAX;
   if (mode < INT_MIN) return INT_MIN;
   return static_cast<int>(mode);
@@ -35,12 +46,15 @@ int requestedmode(int argc, char** argv) {
 
 }  // namespace
 
+// The machine's option reader leaves these words to the program.
+extern const char* const program_options[] = {kPreciseOption, nullptr};
+
 void STARTUP(int argc, char** argv) {
   reset_interaction_state(g);
   g.griddefault = 0;  // the settings file supplies the real value
   g.origmode = static_cast<int16_t>(getvideomode());
   installclosehandler();
-  setmodegeometry(selectvideomode(requestedmode(argc, argv)));
+  setmodegeometry(selectvideomode(requestedmode(argc, argv, readoptions(argc, argv))));
   READINI();
   ALLOCDATA();
   preparecaptureargs();

@@ -53,6 +53,9 @@ struct ProgramState {
   char quitflag;
   int16_t capturecount;
   int16_t mousepresent, mousehide;
+
+  // Chosen on the command line, never persisted
+  int16_t precise;  // 1: positions from the precise model (--precise)
 };
 
 // The one instance, statically allocated and zero-initialised.

@@ -3,7 +3,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
+#include "astro/ephemeris.h"
+#include "astro/planets.h"
 #include "control/mouse.h"
 #include "control/state.h"
 #include "graphics/primitives.h"
@@ -20,8 +23,35 @@ void statusline(int row, const char* format, Value value) {
   puttext(2, row, line, 5);
 }
 
+constexpr int kBodies = 10;
+constexpr int kPanelColumns = 21;  // columns 2 to 22, within the saved region
+
+// With --precise, two more lines: the model, and the bodies the specified
+// model places because the instant lies outside the years of their theory.
+void modellines() {
+  char names[64] = "";
+  int standins = 0;
+  for (int k = 0; k < kBodies; ++k) {
+    if (!specifiedstandsin(k)) continue;
+    const size_t used = std::strlen(names);
+    std::snprintf(names + used, sizeof names - used, "%s%s", standins++ ? ", " : "", bodyname[k]);
+  }
+  if (standins == kBodies) {
+    statusline(13, "Model = %s", "simple");
+    statusline(14, "%s", "Precise 1000..3000");
+    return;
+  }
+  statusline(13, "Model = %s", "precise");
+  if (standins == 0) return;
+  char line[64];
+  std::snprintf(line, sizeof line, "Simple: %s", names);
+  if (std::strlen(line) > kPanelColumns) std::snprintf(line, sizeof line, "Simple: %d bodies", standins);
+  statusline(14, "%s", line);
+}
+
 void showpanel() {
-  SAVE_GRAPH(kSaveRegion, 16, 3 * g.cellheight, 183, 14 * g.cellheight);
+  // The model's lines take two rows more.
+  SAVE_GRAPH(kSaveRegion, 16, 3 * g.cellheight, 183, (g.precise ? 16 : 14) * g.cellheight);
   resetgc();
   statusline(3, "Year = %.0lf", g.year);
   statusline(4, "Month = %d", g.month);
@@ -35,6 +65,7 @@ void showpanel() {
   statusline(10, "Elevation = %.2lf", g.elevation);
   statusline(11, "Vert FOV = %.2lf", 107.5 * std::asin(g.vfield));
   statusline(12, "Horiz FOV = %.2lf", 107.5 * std::asin(g.hfield));
+  if (g.precise) modellines();
 }
 
 }  // namespace

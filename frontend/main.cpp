@@ -16,6 +16,12 @@
 // arguments that follow the machine options.
 int program_main(int argc, char** argv);
 
+// The program's own options: words that end the machine options as the
+// program's first argument would, so that "kosmiran --precise 18" reaches
+// the program whole. A program with options of its own defines this list
+// (null-terminated); for the others this empty one stands in.
+[[gnu::weak]] extern const char* const program_options[] = {nullptr};
+
 namespace {
 
 std::string base_name(const char* path) {
@@ -36,7 +42,7 @@ int main(int argc, char** argv) {
   frontend::LaunchOptions options;
   options.machine.program_name = base_name(argc > 0 ? argv[0] : nullptr);
   std::string error;
-  switch (frontend::parse_options(argc, argv, options, error)) {
+  switch (frontend::parse_options(argc, argv, options, error, program_options)) {
     case frontend::ParseResult::help:
       std::fputs(frontend::options_help(options.machine.program_name).c_str(), stdout);
       return 0;

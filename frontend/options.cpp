@@ -32,7 +32,13 @@ bool parse_count(std::string_view text, long long low, long long high, long long
 
 }  // namespace
 
-ParseResult parse_options(int argc, char** argv, LaunchOptions& options, std::string& error) {
+ParseResult parse_options(int argc, char** argv, LaunchOptions& options, std::string& error,
+                          const char* const* program_words) {
+  auto programs = [&](std::string_view arg) {
+    for (const char* const* w = program_words; w && *w; ++w)
+      if (arg == *w) return true;
+    return false;
+  };
   int i = 1;
   // The argument of option argv[i], or null (with the error set) when missing.
   auto argument = [&](std::string_view option) -> const char* {
@@ -60,7 +66,7 @@ ParseResult parse_options(int argc, char** argv, LaunchOptions& options, std::st
       ++i;
       break;
     }
-    if (arg.size() < 2 || arg.substr(0, 2) != "--") break;
+    if (arg.size() < 2 || arg.substr(0, 2) != "--" || programs(arg)) break;
     if (arg == "--help") return ParseResult::help;
     if (arg == "--headless") {
       options.machine.headless = true;

@@ -23,11 +23,13 @@ struct LaunchOptions {
 enum class ParseResult { run, help, error };
 
 // Reads the machine options (and the script they name) from argv. The first
-// word that is not an option, or "--", ends them. On error `error` holds the
-// message to print. With --chdir the screenshot and the script's shots are
-// made absolute against the folder the machine was started in, so that they
-// stay there while the program works in its own folder.
-ParseResult parse_options(int argc, char** argv, LaunchOptions& options, std::string& error);
+// word that is not an option, "--", or one of the program's own options
+// (`program_words`, a null-terminated list, or null for none) ends them. On
+// error `error` holds the message to print. With --chdir the screenshot and
+// the script's shots are made absolute against the folder the machine was
+// started in, so that they stay there while the program works in its own folder.
+ParseResult parse_options(int argc, char** argv, LaunchOptions& options, std::string& error,
+                          const char* const* program_words = nullptr);
 
 // The text that --help prints.
 std::string options_help(const std::string& program_name);

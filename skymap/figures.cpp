@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "astro/ephemeris.h"
 #include "astro/frames.h"
 #include "control/mouse.h"
 #include "control/state.h"
@@ -164,7 +165,7 @@ void drawfigure(int c) {
     // A star the cut-short files left without a position (or one carried to
     // no number by a wild date) has no direction: the stroke breaks there,
     // as it does behind the observer.
-    if (!stardirection(i, p) || F[0] * p[0] + F[1] * p[1] + F[2] * p[2] < 0) {
+    if (!starplace(i, p) || F[0] * p[0] + F[1] * p[1] + F[2] * p[2] < 0) {
       penstate = 0;
       continue;
     }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "astro/ephemeris.h"
 #include "astro/frames.h"
 #include "control/state.h"
 #include "graphics/primitives.h"
@@ -59,7 +60,7 @@ void selectstars() {
   int count = 0;
   for (int i = 0; i < g.nstars; ++i) {
     double p[3];
-    stardirection(i, p);
+    starplace(i, p);
     // Written so that a star without a position (a short catalogue file
     // leaves zeros, whose direction is NaN) counts as below the horizon.
     if (!(up[0] * p[0] + up[1] * p[1] + up[2] * p[2] > 0)) continue;
@@ -70,7 +71,7 @@ void selectstars() {
     count = keepbrightest(count);
     for (int j = 0; j < count; ++j) {
       double p[3];
-      stardirection(stararr[j], p);
+      starplace(stararr[j], p);
       storestar(j, p);
     }
   }

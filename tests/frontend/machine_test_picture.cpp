@@ -6,6 +6,9 @@
 #include "pc/pc.h"
 #include "tests/frontend/test_picture.h"
 
+// An option of the program's own, which the machine leaves to it.
+extern const char* const program_options[] = {"--mark", nullptr};
+
 int program_main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) pc::print("argument %s\n", argv[i]);
   pc::print("drawing the test picture\n");

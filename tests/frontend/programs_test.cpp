@@ -81,6 +81,9 @@ TEST(HeadlessRun, ArgumentsAfterTheMachineOptionsGoToTheProgram) {
   EXPECT_TRUE(contains(plain.out, "argument 18\nargument --adapter\n")) << plain.out;
   RunResult dashed = run_program(kProgram, {"--headless", "--", "--scale"}, dir);
   EXPECT_TRUE(contains(dashed.out, "argument --scale\n")) << dashed.out;
+  // An option of the program's own ends the machine's, as a plain word does.
+  RunResult own = run_program(kProgram, {"--headless", "--mark", "18", "--adapter"}, dir);
+  EXPECT_TRUE(contains(own.out, "argument --mark\nargument 18\nargument --adapter\n")) << own.out;
 }
 
 TEST(MachineOptions, ChdirKeepsTheScriptScreenshotAndShotsInTheFolderItWasStartedIn) {

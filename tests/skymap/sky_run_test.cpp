@@ -30,18 +30,24 @@ constexpr int kMapLeft = 12, kMapRight = 798, kMapBottom = 573, kMapCentreY = (1
 struct SkyPictures {
   RunResult result;
   std::vector<frontend::Frame> shots;
+  std::string settings;
 };
 
 // Runs kosmiran in a fresh folder with the shipped data and these settings;
-// `script` holds "shot NAME" lines among its keys.
-SkyPictures runkosmiran(const std::string& name, const std::string& settings, const std::string& script) {
+// `script` holds "shot NAME" lines among its keys, `program` the program's
+// own arguments. The folder's kosmini.dat afterwards is in `settings`.
+SkyPictures runkosmiran(const std::string& name, const std::string& settings, const std::string& script,
+                        const std::vector<std::string>& program = {}) {
   const std::string dir = fresh_directory(name);
   copy_data_files(KOSMIRAN_SHARE, dir);
   write_file(dir + "/kosmini.dat", settings);
   write_file(dir + "/script.txt", script);
   SkyPictures run;
-  run.result = run_program(KOSMIRAN_PATH, {"--headless", "--script", "script.txt"}, dir);
+  std::vector<std::string> args{"--headless", "--script", "script.txt"};
+  args.insert(args.end(), program.begin(), program.end());
+  run.result = run_program(KOSMIRAN_PATH, args, dir);
   run.shots = script_shots(dir, script);
+  run.settings = read_file(dir + "/kosmini.dat");
   return run;
 }
 
@@ -113,6 +119,32 @@ TEST(SkyRun, ZoomingOutFromAWideDefaultStopsAtAFieldTheStatusPanelCanName) {
   auto lit = [&](int x, int y) { return panel.pixels[static_cast<size_t>(y) * panel.width_px + x] != 0; };
   EXPECT_EQ(celltext::read(lit, 2, 12, 18), "Horiz FOV = 153.65");  // 107.5 asin 0.99
   EXPECT_EQ(celltext::read(lit, 2, 11, 16), "Vert FOV = 89.96");    // 107.5 asin 0.7425
+}
+
+// Yellow (the Sun's colour) pixels of a picture within `radius` of the map centre.
+int yellownearcentre(const frontend::Frame& f, int radius) {
+  int n = 0;
+  for (int y = kMapCentreY - radius; y <= kMapCentreY + radius; ++y)
+    for (int x = 405 - radius; x <= 405 + radius; ++x) n += f.pixels[static_cast<size_t>(y) * 800 + static_cast<size_t>(x)] == 0xFFFF55;
+  return n;
+}
+
+TEST(PreciseRun, TheOptionBeforeTheModeShowsTheEclipseOf2017TotalAndLeavesTheSettingsAsTheDefaultRunWritesThem) {
+  // 2017 August 21, 17:20 UT from Madras, Oregon, at the largest
+  // magnification on the Sun; the quit key writes the settings.
+  const std::string madras = settingsline("2017 8 21 17 20 44.633 -121.129 119.2158 41.5305", 0);
+  const std::string script = keys({"", "Ctrl-Z"}) + "key q\n";
+  const SkyPictures precise = runkosmiran("precise", madras, script, {"--precise", "258"});
+  const SkyPictures specified = runkosmiran("specified", madras, script, {"258"});
+  EXPECT_EQ(precise.result.status, 0) << precise.result.err;
+  ASSERT_EQ(precise.shots.size(), 2u);
+  ASSERT_EQ(specified.shots.size(), 2u);
+  // A rim of a pixel at most (41 pixels) against a crescent of the Sun.
+  EXPECT_LE(yellownearcentre(precise.shots[1], 40), 41);
+  EXPECT_GT(yellownearcentre(precise.shots[0], 40), 0) << "the Sun is at the centre";
+  EXPECT_GE(yellownearcentre(specified.shots[1], 40), 140);
+  EXPECT_FALSE(precise.settings.empty());
+  EXPECT_EQ(precise.settings, specified.settings) << "the option is not written into kosmini.dat";
 }
 
 }  // namespace

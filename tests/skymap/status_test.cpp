@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "astro/calendar.h"
+#include "astro/ephemeris.h"
 #include "control/status.h"
 #include "graphics/text.h"
+#include "tests/astro/tables.h"
 #include "tests/skymap/sky.h"
 
 namespace {
@@ -73,6 +75,46 @@ TEST(StatusPanel, TakingItDownRestoresTheMapBeneath) {
   statuspanel(kStatusNothing);
   statuspanel(kStatusTakeDown);  // nothing saved: nothing happens
   EXPECT_TRUE(before == screen::planes());
+}
+
+TEST(StatusPanel, WithThePreciseModelNamesItAndTheBodiesTheSpecifiedOnePlaces) {
+  loadshippedconstants();
+  struct Case {
+    double year;
+    const char* model;
+    const char* standins;  // empty: the row stays dark
+  };
+  const Case cases[] = {
+      {2000, "Model = precise", ""},
+      {1850, "Model = precise", "Simple: Pluto"},  // before Pluto's series
+      {3500, "Model = simple", "Precise 1000..3000"},
+  };
+  for (const Case& c : cases) {
+    sky::fresh(100);
+    state();
+    g.year = c.year;
+    g.julday = DAYNUMBER(g.year, g.month, g.day);
+    picturetime();
+    g.precise = 1;
+    skyframes();
+    const std::vector<uint8_t> dark = panelrow(14);
+    statuspanel(kStatusShow);
+    const std::vector<uint8_t> model = panelrow(13), standins = panelrow(14);
+    statuspanel(kStatusTakeDown);
+    screen::fillpattern();
+    const std::vector<uint8_t> before = screen::planes();
+    statuspanel(kStatusShow);
+    statuspanel(kStatusTakeDown);
+    EXPECT_TRUE(before == screen::planes()) << c.model << ": the two rows more come down with the rest";
+
+    sky::fresh(100);
+    puttext(2, 13, c.model, 5);
+    if (*c.standins) puttext(2, 14, c.standins, 5);
+    EXPECT_TRUE(model == panelrow(13)) << c.model;
+    EXPECT_TRUE(standins == panelrow(14)) << c.standins;
+    EXPECT_EQ(*c.standins == 0, standins == dark) << c.standins;
+  }
+  g.precise = 0;
 }
 
 }  // namespace
