@@ -106,6 +106,11 @@ int main(int argc, char** argv) {
 
   const std::string mode = std::to_string(request.video_mode);
   char program_name[] = "kosmiran";
-  std::vector<char*> program_args{program_name, const_cast<char*>(mode.c_str()), nullptr};
-  pc::exit_program(program_main(2, program_args.data()));
+  char precise[] = "--precise";
+  std::vector<char*> program_args{program_name};
+  if (request.precise) program_args.push_back(precise);
+  program_args.push_back(const_cast<char*>(mode.c_str()));
+  const int program_argc = static_cast<int>(program_args.size());
+  program_args.push_back(nullptr);
+  pc::exit_program(program_main(program_argc, program_args.data()));
 }

@@ -197,6 +197,8 @@ const OptionSpec kOptions[] = {
     {"grid", 0, nullptr, "RA/DEC grid on", apply_switch<&ShotRequest::grid>},
     {"boxes", 0, nullptr, "boxes around the planets on", apply_switch<&ShotRequest::boxes>},
     {"status", 0, nullptr, "status panel on", apply_switch<&ShotRequest::status>},
+    {"precise", 0, nullptr, "positions from the precise model (as kosmiran --precise)",
+     apply_switch<&ShotRequest::precise>},
     {"mode", 0, "16|18|258", "video mode (default: the machine's best, 800 x 600)", apply_mode},
     {"data", 0, "DIR", "the data files (default: the shipped ones)",
      [](const char* t, ShotRequest& r, std::string& e) { return apply_text<&ShotRequest::data_dir>(t, r, e, "a folder"); }},

@@ -32,6 +32,7 @@ struct ShotRequest {
   std::string find;    // empty: no find
   int zoom_steps = 0;  // Z presses; negative: z presses
   bool figures = false, labels = false, grid = false, boxes = false, status = false;
+  bool precise = false;  // the precise model, as kosmiran --precise
   int video_mode = 0;    // 0: the machine's best
   std::string data_dir;  // empty: the shipped data files
 

@@ -26,7 +26,7 @@ TEST(ShotOptions, EveryOptionReachesItsPartOfTheRequest) {
   std::string error;
   ASSERT_EQ(parse({"--date", "-500-03-21", "--time", "5:07:09", "--utc-offset", "-5.5", "--lat=-33.9",
                    "--lon", "18.4", "--az", "-15", "--el", "90", "--find", "Ursa Major", "--zoom", "-3",
-                   "--figures", "--labels", "--grid", "--boxes", "--status", "--mode", "18", "--data", "d",
+                   "--figures", "--labels", "--grid", "--boxes", "--status", "--precise", "--mode", "18", "--data", "d",
                    "--step", "millennium", "--back", "--frames", "12", "--delay-ms", "250", "--output", "a.GIF"},
                   r, error),
             ParseResult::run)
@@ -44,7 +44,7 @@ TEST(ShotOptions, EveryOptionReachesItsPartOfTheRequest) {
   EXPECT_EQ(*r.elevation_deg, 90);
   EXPECT_EQ(r.find, "Ursa Major");
   EXPECT_EQ(r.zoom_steps, -3);
-  EXPECT_TRUE(r.figures && r.labels && r.grid && r.boxes && r.status && r.back);
+  EXPECT_TRUE(r.figures && r.labels && r.grid && r.boxes && r.status && r.back && r.precise);
   EXPECT_EQ(r.video_mode, 18);
   EXPECT_EQ(r.data_dir, "d");
   EXPECT_EQ(r.step, TimeStep::millennium);
@@ -59,7 +59,7 @@ TEST(ShotOptions, LeftOutOptionsLeaveTheShippedSettingsAndTheLayersOff) {
   ASSERT_EQ(parse({"-o", "sky.png"}, r, error), ParseResult::run) << error;
   EXPECT_FALSE(r.date || r.time || r.utc_offset_h || r.latitude_deg || r.longitude_deg || r.azimuth_deg ||
                r.elevation_deg);
-  EXPECT_FALSE(r.figures || r.labels || r.grid || r.boxes || r.status);
+  EXPECT_FALSE(r.figures || r.labels || r.grid || r.boxes || r.status || r.precise);
   EXPECT_EQ(r.video_mode, 0);
   EXPECT_EQ(r.frames, 1);
   EXPECT_EQ(r.output_kind, OutputKind::png);

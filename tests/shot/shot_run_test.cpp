@@ -69,7 +69,7 @@ struct SameAsKosmiran {
   std::vector<std::string> args;  // of kosmiran-shot, without -o
   std::map<Setting, std::string> settings;
   std::string keys;  // of kosmiran, "shot pN.png" for frame N
-  std::string mode;
+  std::string mode;  // or another argument of kosmiran's own
   int frames;
 };
 
@@ -92,6 +92,12 @@ TEST(ShotRun, PicturesAreByteForByteTheOnesKosmiranDrawsFromTheSameKeys) {
        {{kYear, "-500"}, {kMonth, "3"}, {kDay, "21"}, {kHour, "4"}, {kMinute, "0"}, {kSecond, "30"},
         {kFigures, "1"}},
        find_keys("Vega") + "key z\nshot p1.png\n", "16", 1},
+      {"the eclipse of 2017 from Madras, Oregon, with the precise model",
+       {"--date", "2017-08-21", "--time", "17:20", "--utc-offset", "0", "--lat", "44.633", "--lon", "-121.129",
+        "--find", "Sun", "--status", "--precise"},
+       {{kYear, "2017"}, {kMonth, "8"}, {kDay, "21"}, {kHour, "17"}, {kMinute, "20"}, {kSecond, "0"},
+        {kLat, "44.633"}, {kLon, "-121.129"}, {kLtMinusUt, "0"}, {kStatus, "1"}},
+       find_keys("Sun") + "shot p1.png\n", "--precise", 1},
       {"day steps across the 1582 gap",
        {"--date", "1582-10-03", "--step", "day", "--frames", "3"},
        {{kYear, "1582"}, {kMonth, "10"}, {kDay, "3"}},
