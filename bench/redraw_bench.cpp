@@ -1,9 +1,10 @@
 // The planetarium's main figure: a whole redraw of the sky picture at
 // 800 x 600 with the shipped catalogue, after a date step (full star pass)
-// and after a turn (fast pass), beside two bounds: clearing the screen and
-// writing as many pixels as the picture has lit through the same adapter,
-// and the physical one of memset and a plain store per lit pixel. Also
-// start-up to the first picture beside reading the data alone.
+// and after a turn (fast pass), with the specified and with the precise
+// model, beside two bounds: clearing the screen and writing as many pixels
+// as the picture has lit through the same adapter, and the physical one of
+// memset and a plain store per lit pixel. Also start-up to the first
+// picture beside reading the data alone.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -64,19 +65,23 @@ std::vector<LitPixel> litpixels() {
   return lit;
 }
 
-void BM_RedrawAfterDateStep(benchmark::State& state) {
+// Redraws after a date step, with the specified model (precise 0) or the
+// precise one.
+void redrawsafterdatesteps(benchmark::State& state, int precise) {
   prepare();
+  g.precise = static_cast<int16_t>(precise);
   for (auto _ : state) {
     g.datechanged = 1;
     redrawpicture();
   }
   state.counters["lit_pixels"] = static_cast<double>(litpixels().size());
+  g.precise = 0;
 }
-BENCHMARK(BM_RedrawAfterDateStep)->Unit(benchmark::kMicrosecond);
 
 // Turning between two azimuths 15 degrees apart, as the a and A keys do.
-void BM_RedrawAfterTurn(benchmark::State& state) {
+void redrawsafterturns(benchmark::State& state, int precise) {
   prepare();
+  g.precise = static_cast<int16_t>(precise);
   g.datechanged = 1;
   redrawpicture();
   const double azimuth = g.azimuth;
@@ -89,8 +94,25 @@ void BM_RedrawAfterTurn(benchmark::State& state) {
   g.azimuth = azimuth;
   redrawpicture();
   state.counters["lit_pixels"] = static_cast<double>(litpixels().size());
+  g.precise = 0;
+  g.datechanged = 1;
+  redrawpicture();
 }
+
+void BM_RedrawAfterDateStep(benchmark::State& state) { redrawsafterdatesteps(state, 0); }
+BENCHMARK(BM_RedrawAfterDateStep)->Unit(benchmark::kMicrosecond);
+
+void BM_RedrawAfterTurn(benchmark::State& state) { redrawsafterturns(state, 0); }
 BENCHMARK(BM_RedrawAfterTurn)->Unit(benchmark::kMicrosecond);
+
+// The same two with the precise model (--precise): ERFA's
+// precession-nutation, Earth, planets and Moon, aberration and refraction
+// of every star, beside the default ones above.
+void BM_PreciseRedrawAfterDateStep(benchmark::State& state) { redrawsafterdatesteps(state, 1); }
+BENCHMARK(BM_PreciseRedrawAfterDateStep)->Unit(benchmark::kMicrosecond);
+
+void BM_PreciseRedrawAfterTurn(benchmark::State& state) { redrawsafterturns(state, 1); }
+BENCHMARK(BM_PreciseRedrawAfterTurn)->Unit(benchmark::kMicrosecond);
 
 // The emulated bound: the screen cleared and the picture's own lit pixels
 // written once each with the batch pixel routine, nothing computed.
