@@ -33,18 +33,14 @@ ScriptPlayer::Look ScriptPlayer::look_of(pc::Poll why) {
 }
 
 ScriptPlayer::Feed ScriptPlayer::poll(pc::Poll why, uint64_t now_us) {
-  polled_us_ += headless_poll_us(why);
+  looks_.count(why);
   const Look look = look_of(why);
   if (look == Look::none) return Feed::waiting;
   if (!keyboard_empty()) {
-    looked_ = false;
+    looks_.restart();
     return Feed::waiting;
   }
-  if (!looked_) {
-    looked_ = true;
-    first_look_us_ = polled_us_;
-  }
-  if (look != Look::read && polled_us_ - first_look_us_ < kReactionUs) return Feed::waiting;
+  if (looks_.found_empty() < kReactionUs && look != Look::read) return Feed::waiting;
 
   while (next_ < script_.events.size()) {
     const ScriptEvent& e = script_.events[next_];
@@ -77,7 +73,7 @@ ScriptPlayer::Feed ScriptPlayer::poll(pc::Poll why, uint64_t now_us) {
         break;
     }
     ++next_;
-    looked_ = false;  // the next event waits until the program has dealt with this one
+    looks_.restart();  // the next event waits until the program has dealt with this one
     return Feed::delivered;
   }
   return Feed::used_up;

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "frontend/png_file.h"
+#include "frontend/poll_time.h"
 #include "frontend/script.h"
 #include "pc/host.h"
 
@@ -22,6 +23,30 @@ namespace frontend {
 // long, a person's reaction, counted at the cost of each poll in a headless
 // run (work between polls counts nothing, in a window too).
 inline constexpr uint64_t kReactionUs = 50000;
+
+// How long the program has gone on polling since it last looked for input
+// and found the keyboard buffer empty after having held a key (or since an
+// event went in), counted at the headless cost of each poll.
+class EmptyLooks {
+ public:
+  // Every poll counts its cost.
+  void count(pc::Poll why) { polled_us_ += headless_poll_us(why); }
+  // A look found the buffer empty: the polled time since the first such look.
+  uint64_t found_empty() {
+    if (!looked_) {
+      looked_ = true;
+      first_look_us_ = polled_us_;
+    }
+    return polled_us_ - first_look_us_;
+  }
+  // The program holds a key, or an event went in: the wait starts again.
+  void restart() { looked_ = false; }
+
+ private:
+  uint64_t polled_us_ = 0;
+  bool looked_ = false;
+  uint64_t first_look_us_ = 0;
+};
 
 // Takes the picture of a "shot" line: the screen as shown now, to `path`
 // (write_screenshot, unless the host keeps its pictures its own way). False
@@ -56,11 +81,7 @@ class ScriptPlayer {
   std::size_t next_ = 0;
   bool waiting_ = false;  // the wait at next_ has started
   uint64_t wait_until_us_ = 0;
-  uint64_t polled_us_ = 0;  // the headless cost of every poll so far
-  // Since the program last held a key or the last event went in: whether it
-  // has looked for input and found none, and when it first did (polled_us_).
-  bool looked_ = false;
-  uint64_t first_look_us_ = 0;
+  EmptyLooks looks_;
   uint32_t child_looks_seen_ = 0;  // the attached child's count of looks
 };
 

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <thread>
 
 #include "frontend/png_file.h"
 #include "frontend/key_names.h"
@@ -17,10 +16,7 @@ namespace frontend {
 namespace {
 
 constexpr auto kPumpInterval = std::chrono::milliseconds(4);
-constexpr auto kFrameInterval = std::chrono::microseconds(14286);  // 70 Hz, as the adapter
-constexpr auto kIdleSleep = std::chrono::milliseconds(1);
-// Key tests closer together than this mean the program spins waiting for input.
-constexpr auto kSpinGap = std::chrono::milliseconds(2);
+constexpr auto kFrameInterval = std::chrono::microseconds(pc::kFrameUs);  // 70 Hz, as the adapter
 
 std::string upper(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -120,6 +116,27 @@ void WindowHost::show_current_mode() {
   SDL_RenderSetIntegerScale(renderer_.get(), SDL_TRUE);
   texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                    g.width_px, g.height_px));
+  shown_screen_.forget();
+}
+
+void WindowHost::present_if_changed() {
+  if (shown_screen_.take_if_changed(pc::machine())) present();
+}
+
+// The program waits for input: show what it waits over, then sleep until
+// an input event or the start of the display's next frame (when a program
+// that animates while it waits finds its retrace), whichever comes first.
+void WindowHost::rest() {
+  present_if_changed();
+  const uint64_t now_us = pc::machine().time_us;
+  const uint64_t next_frame_us = (now_us / pc::kFrameUs + 1) * pc::kFrameUs;
+  const int timeout_ms = std::max<int>(1, static_cast<int>((next_frame_us - now_us) / 1000));
+  SDL_Event event;
+  if (SDL_WaitEventTimeout(&event, timeout_ms)) {
+    handle(event);
+    pump_events();
+  }
+  last_pump_ = Clock::now();
 }
 
 void WindowHost::present() {
@@ -135,6 +152,11 @@ void WindowHost::present() {
 void WindowHost::handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT: pc::request_close(); break;
+    case SDL_WINDOWEVENT:
+      // Uncovered or resized: the window is drawn anew at the next frame.
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        shown_screen_.forget();
+      break;
     case SDL_KEYDOWN:
       if (const auto key = key_word_for_press(event.key.keysym)) pc::push_key(*key);
       break;
@@ -171,6 +193,8 @@ void WindowHost::poll(pc::Poll why) {
       why == pc::Poll::key_test || why == pc::Poll::key_read || why == pc::Poll::mouse_poll;
   const bool waits_for_input = (input_poll && keyboard_empty()) ||
                                (why == pc::Poll::child_wait && m.child_waits_for_key);
+  looks_.count(why);
+  if (input_poll && !keyboard_empty()) looks_.restart();
 
   // The window opens with the first mode the program sets, or as soon as the
   // program waits for input, which only the window can give it.
@@ -187,13 +211,13 @@ void WindowHost::poll(pc::Poll why) {
     ScriptPlayer::end_run_used_up();
   if (now - last_present_ >= kFrameInterval) {
     last_present_ = now;
-    present();
+    present_if_changed();
   }
-  // Spare the host's processor while the program spins waiting for input
-  // (a waiting parent already pauses between its polls).
-  if (input_poll && waits_for_input && now - last_input_poll_ < kSpinGap)
-    std::this_thread::sleep_for(kIdleSleep);
-  if (input_poll) last_input_poll_ = now;
+  // A program that keeps finding no key (by the rule the script player goes
+  // by) spins in its loop: the host's processor rests instead. A waiting
+  // parent already pauses between its polls.
+  if (input_poll && keyboard_empty() && (looks_.found_empty() >= kReactionUs || why == pc::Poll::key_read))
+    rest();
 }
 
 void WindowHost::shutdown(int) {

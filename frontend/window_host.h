@@ -12,6 +12,7 @@
 
 #include "frontend/frame.h"
 #include "frontend/options.h"
+#include "frontend/screen_copy.h"
 #include "frontend/script_player.h"
 #include "frontend/speaker_audio.h"
 #include "pc/host.h"
@@ -40,6 +41,8 @@ class WindowHost final : public pc::Host {
   void handle(const SDL_Event& event);
   void show_current_mode();
   void present();
+  void present_if_changed();
+  void rest();
   int scale_for(const pc::ModeGeometry& g) const;
   void close_window();
 
@@ -66,7 +69,9 @@ class WindowHost final : public pc::Host {
 
   Clock::time_point start_;
   uint64_t advanced_us_ = 0;  // machine time given since start_
-  Clock::time_point last_pump_{}, last_present_{}, last_input_poll_{};
+  Clock::time_point last_pump_{}, last_present_{};
+  ScreenCopy shown_screen_;  // what the window shows now
+  EmptyLooks looks_;
   bool sdl_running_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "frontend/frame.h"
+#include "frontend/screen_copy.h"
 #include "pc/adapter.h"
 #include "pc/bios/font.h"
 #include "tests/frontend/test_picture.h"
@@ -78,6 +79,34 @@ TEST(Frame, FastConversionGivesTheTablesPictureOnRandomScreens) {
     frontend::planar_to_rgb_by_tables(m.planes, s.width_px, s.height_px, std::span(reference).first(size));
     EXPECT_EQ(fast, reference) << s.width_px << " x " << s.height_px;
     EXPECT_EQ(fast[size], 0xDEADBEEFu);
+  }
+}
+
+TEST(ScreenCopy, ReportsEveryChangeOfTheShownScreenAndOnlyThose) {
+  struct Change {
+    const char* what;
+    void (*make)(pc::MachineBlock&, frontend::ScreenCopy&);
+  };
+  const Change changes[] = {
+      {"a byte of plane 0", [](pc::MachineBlock& m, frontend::ScreenCopy&) { m.planes[0][0] ^= 1; }},
+      {"the last byte of plane 3", [](pc::MachineBlock& m, frontend::ScreenCopy&) { m.planes[3][65535] ^= 0x80; }},
+      {"a text cell", [](pc::MachineBlock& m, frontend::ScreenCopy&) { m.text[4097] ^= 0x10; }},
+      {"the video mode", [](pc::MachineBlock& m, frontend::ScreenCopy&) { m.video_mode = m.video_mode == 18 ? 3 : 18; }},
+      {"the display page", [](pc::MachineBlock& m, frontend::ScreenCopy&) { m.active_page ^= 1; }},
+      {"a window drawn anew", [](pc::MachineBlock&, frontend::ScreenCopy& copy) { copy.forget(); }},
+  };
+  pc::MachineBlock& m = pc::machine();
+  frontend::ScreenCopy copy;
+  EXPECT_TRUE(copy.take_if_changed(m)) << "nothing shown yet";
+  EXPECT_FALSE(copy.take_if_changed(m));
+  // Machine time, keys and the mouse are not the screen.
+  m.time_us += 5000;
+  m.mouse.x += 3;
+  EXPECT_FALSE(copy.take_if_changed(m));
+  for (const Change& c : changes) {
+    c.make(m, copy);
+    EXPECT_TRUE(copy.take_if_changed(m)) << c.what;
+    EXPECT_FALSE(copy.take_if_changed(m)) << "after " << c.what;
   }
 }
 

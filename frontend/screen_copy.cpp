@@ -1,0 +1,26 @@
+// Telling a changed screen from the one shown: a compare of the adapter's
+// memory costs a few microseconds, making and presenting a frame far more.
+#include "frontend/screen_copy.h"
+
+#include <cstring>
+
+namespace frontend {
+
+bool ScreenCopy::take_if_changed(const pc::MachineBlock& m) {
+  constexpr std::size_t kPlanesBytes = 4 * std::size_t{pc::kPlaneBytes};
+  if (bytes_.empty()) bytes_.resize(kPlanesBytes + pc::kTextBytes);
+  bool same = valid_ && video_mode_ == m.video_mode && active_page_ == m.active_page;
+  for (int p = 0; same && p < 4; ++p)
+    same = std::memcmp(bytes_.data() + p * std::size_t{pc::kPlaneBytes}, m.planes[p].data(), pc::kPlaneBytes) == 0;
+  same = same && std::memcmp(bytes_.data() + kPlanesBytes, m.text.data(), pc::kTextBytes) == 0;
+  if (same) return false;
+  for (int p = 0; p < 4; ++p)
+    std::memcpy(bytes_.data() + p * std::size_t{pc::kPlaneBytes}, m.planes[p].data(), pc::kPlaneBytes);
+  std::memcpy(bytes_.data() + kPlanesBytes, m.text.data(), pc::kTextBytes);
+  video_mode_ = m.video_mode;
+  active_page_ = m.active_page;
+  valid_ = true;
+  return true;
+}
+
+}  // namespace frontend
