@@ -71,7 +71,11 @@ struct SameAsKosmiran {
   std::string keys;  // of kosmiran, "shot pN.png" for frame N
   std::string mode;  // or another argument of kosmiran's own
   int frames;
+  bool body_at_centre = false;  // a found planet's symbol lights the map centre of 800 x 600
 };
+
+// The centre of the 800 x 600 map of the shipped settings.
+constexpr int kMapCentreX = 405, kMapCentreY = 295;
 
 TEST(ShotRun, PicturesAreByteForByteTheOnesKosmiranDrawsFromTheSameKeys) {
   const SameAsKosmiran cases[] = {
@@ -80,7 +84,7 @@ TEST(ShotRun, PicturesAreByteForByteTheOnesKosmiranDrawsFromTheSameKeys) {
         "--find", "Jupiter"},
        {{kYear, "2020"}, {kMonth, "12"}, {kDay, "21"}, {kHour, "17"}, {kMinute, "30"}, {kSecond, "0"},
         {kLat, "48.2"}, {kLon, "16.37"}, {kLtMinusUt, "1"}},
-       find_keys("Jupiter") + "shot p1.png\n", "", 1},
+       find_keys("Jupiter") + "shot p1.png\n", "", 1, true},
       {"every layer, zoomed in, in mode 18",
        {"--az", "135", "--el", "40", "--figures", "--labels", "--grid", "--boxes", "--status", "--zoom", "2",
         "--mode", "18"},
@@ -130,6 +134,10 @@ TEST(ShotRun, PicturesAreByteForByteTheOnesKosmiranDrawsFromTheSameKeys) {
       const std::string picture = read_file(ours + (c.frames > 1 ? "/f-" : "/p") + std::to_string(frame) + ".png");
       EXPECT_FALSE(picture.empty()) << "frame " << frame;
       EXPECT_TRUE(picture == read_file(theirs + "/p" + std::to_string(frame) + ".png")) << "frame " << frame;
+    }
+    if (c.body_at_centre) {
+      const frontend::Frame f = read_frame(ours + "/p1.png");
+      EXPECT_EQ(f.pixels.at(kMapCentreY * f.width_px + kMapCentreX), 0xFFFFFFu) << "the picture after the find";
     }
   }
 }
