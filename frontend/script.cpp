@@ -169,17 +169,19 @@ bool parse_script_line(const std::string& raw, int line, std::vector<ScriptEvent
 
 bool read_script(const std::string& path, Script& script, std::string& error) {
   std::ifstream file(path, std::ios::binary);
-  std::string whole(kMaxScriptBytes + 1, '\0');
-  file.read(whole.data(), static_cast<std::streamsize>(whole.size()));
-  if (!file && !file.eof()) {
+  std::string whole;
+  char chunk[4096];
+  while (file.read(chunk, sizeof chunk) || file.gcount() > 0) {
+    whole.append(chunk, static_cast<std::size_t>(file.gcount()));
+    if (whole.size() > kMaxScriptBytes) {
+      error = path + ": larger than " + std::to_string(kMaxScriptBytes >> 20) + " MiB, not a script";
+      return false;
+    }
+  }
+  if (!file.eof()) {
     error = path + ": cannot read the script";
     return false;
   }
-  if (static_cast<std::size_t>(file.gcount()) > kMaxScriptBytes) {
-    error = path + ": larger than " + std::to_string(kMaxScriptBytes >> 20) + " MiB, not a script";
-    return false;
-  }
-  whole.resize(static_cast<std::size_t>(file.gcount()));
   script.path = path;
   script.events.clear();
   std::istringstream in(whole);
