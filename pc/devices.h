@@ -34,8 +34,9 @@ bool attached();
 void refuse_heap_after(int grants);
 // The first field of a machine block that no machine leaves there (a flag
 // that is neither 0 nor 1, an index outside its array, an unknown mode), or
-// null when every field a child uses is sound.
-const char* unsound_field(const MachineBlock& m);
+// null when every field a child uses is sound; a sound block gets what it
+// derives from its registers made again from them.
+const char* check_attached_block(MachineBlock& m);
 }  // namespace runtime
 
 }  // namespace pc

@@ -12,6 +12,7 @@
 #include <string>
 #include <type_traits>
 
+#include "pc/adapter.h"
 #include "pc/bios/modes.h"
 #include "pc/devices.h"
 #include "pc/host.h"
@@ -73,7 +74,7 @@ MachineBlock* map_block(int fd) {
 
 }  // namespace
 
-const char* runtime::unsound_field(const MachineBlock& m) {
+const char* runtime::check_attached_block(MachineBlock& m) {
   static_assert(std::is_standard_layout_v<MachineBlock>);
   struct Flag {
     const char* name;
@@ -94,6 +95,8 @@ const char* runtime::unsound_field(const MachineBlock& m) {
   if (m.key_tail >= kKeyBufferWords) return "key_tail";
   if (mode_geometry(m.video_mode).kind == ModeKind::none) return "video_mode";
   if (m.active_page >= 8) return "active_page";
+  // The decoded write path only repeats the registers: made again from them.
+  m.gc.write = detail::decode_write(m.gc.reg);
   return nullptr;
 }
 
@@ -116,7 +119,7 @@ void power_on(const MachineOptions& options, Host* host) {
     if (!g_block || g_block->magic != kMagic) refuse("--attach: the descriptor is not a machine block");
     // The parent is another process: nothing it left in the block is used
     // before it has been checked.
-    if (const char* field = runtime::unsound_field(*g_block))
+    if (const char* field = runtime::check_attached_block(*g_block))
       refuse(("--attach: the machine block is damaged (" + std::string(field) + ")").c_str());
     g_fd = options.attach_fd;
     g_attached = true;
