@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
   std::string error;
   switch (frontend::parse_options(argc, argv, options, error, program_options)) {
     case frontend::ParseResult::help:
-      std::fputs(frontend::options_help(options.machine.program_name).c_str(), stdout);
+      std::fputs(frontend::options_help(options.machine.program_name, program_options).c_str(), stdout);
       return 0;
     case frontend::ParseResult::error: refuse(options.machine.program_name, error);
     case frontend::ParseResult::run: break;

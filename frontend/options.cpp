@@ -127,7 +127,7 @@ ParseResult parse_options(int argc, char** argv, LaunchOptions& options, std::st
   return ParseResult::run;
 }
 
-std::string options_help(const std::string& program_name) {
+std::string options_help(const std::string& program_name, const char* const* program_words) {
   std::string text = "usage: " + program_name +
                      " [machine options] [--] [program arguments]\n"
                      "\n"
@@ -156,6 +156,11 @@ std::string options_help(const std::string& program_name) {
       "                       runs are always silent)\n"
       "  --attach FD          (internal) run on the machine of the parent program\n"
       "  --help               this list\n";
+  if (program_words && *program_words) {
+    text += "\nOptions of the program itself, before its arguments (its manual tells them):\n ";
+    for (const char* const* w = program_words; *w; ++w) text += std::string(" ") + *w;
+    text += "\n";
+  }
   return text;
 }
 

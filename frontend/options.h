@@ -31,7 +31,8 @@ enum class ParseResult { run, help, error };
 ParseResult parse_options(int argc, char** argv, LaunchOptions& options, std::string& error,
                           const char* const* program_words = nullptr);
 
-// The text that --help prints.
-std::string options_help(const std::string& program_name);
+// The text that --help prints, with the program's own options
+// (`program_words`, as for parse_options) named at its end.
+std::string options_help(const std::string& program_name, const char* const* program_words = nullptr);
 
 }  // namespace frontend

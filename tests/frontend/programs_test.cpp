@@ -160,7 +160,7 @@ TEST(MachineOptions, HelpListsEveryOption) {
   EXPECT_EQ(run.status, 0);
   for (const char* option : {"--headless", "--script", "--screenshot", "--adapter", "vesa-no-102",
                              "vesa-102-unsupported", "vga-mode18", "ega", "--no-mouse", "--heap-bytes",
-                             "--scale", "--fullscreen", "--mute", "--chdir", "--attach", "--help"})
+                             "--scale", "--fullscreen", "--mute", "--chdir", "--attach", "--help", "--mark"})
     EXPECT_TRUE(contains(run.out, option)) << option;
   EXPECT_FALSE(contains(run.out, "drawing"));
 }
