@@ -34,11 +34,11 @@ struct Instant {
   double year;          // decimal year, terrestrial time
   double ut1, ut2;      // Julian date of universal time, two parts
   double tt1, tt2;      // the same in terrestrial time
-  double earthhelio[3];  // AU, au/day: the Earth about the Sun
-  double earthbary[3], earthvel[3];  // and about the solar-system barycentre
+  double earthhelio[3];  // AU: the Earth about the Sun
+  double earthbary[3], earthvel[3];  // AU, AU/day: about the solar-system barycentre
   double sunbary[3];
   double observer[3];    // the observer about the Earth's centre, AU, GCRS axes
-  double velocity_c[3];  // the observer's barycentric velocity in units of c
+  double velocity_c[3];  // the Earth's barycentric velocity in units of c
   double sundistance, bm1;  // for eraAb
 };
 Instant now;
@@ -47,8 +47,9 @@ double length(const double v[3]) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + 
 
 // The barycentric position (AU) of body k at terrestrial time tt1 + tt2 -
 // back days, for the light-time loop: the planets from their heliocentric
-// theories with the Sun's barycentric place of the instant (it moves some
-// metres in the light time of the planets), the Moon from its geocentric
+// theories with the Sun's barycentric place of the instant (in the light
+// time of Neptune it moves 200 km, a hundredth of a second of arc from
+// here), the Moon from its geocentric
 // theory with the Earth moved back along its velocity.
 void barycentric(int k, double back, double out[3]) {
   const double t1 = now.tt1, t2 = now.tt2 - back;
