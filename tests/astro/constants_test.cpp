@@ -11,6 +11,7 @@
 #include "astro/constants.h"
 #include "control/state.h"
 #include "tests/astro/tables.h"
+#include "tests/test_directory.h"
 
 namespace {
 
@@ -123,16 +124,12 @@ TEST(ReadConstants, ShortDamagedEndlessOrDirectoryFileIsAFatalStopNamingIt) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const auto folder = std::filesystem::temp_directory_path() /
-                        ("kosmiran-astro-damaged-" + std::to_string(getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    const std::filesystem::path folder = test_directory();
     const auto file = folder / "kosmcons.dat";
     if (c.form == Form::text) std::ofstream(file) << c.text;
     if (c.form == Form::directory) std::filesystem::create_directory(file);
     if (c.form == Form::endless) std::filesystem::create_symlink("/dev/zero", file);
     expectfatalstopin(folder);
-    std::filesystem::remove_all(folder);
   }
 }
 
@@ -175,10 +172,7 @@ TEST(ReadConstants, ShippedFileGivesThePublishedFigures) {
 
 TEST(ReadConstants, MissingFileIsAFatalStopNamingIt) {
   loadshippedconstants();
-  const auto empty = std::filesystem::temp_directory_path() / "kosmiran-astro-no-constants";
-  std::filesystem::create_directories(empty);
-  std::filesystem::remove(empty / "kosmcons.dat");
-  expectfatalstopin(empty);
+  expectfatalstopin(test_directory());
 }
 
 }  // namespace

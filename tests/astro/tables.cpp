@@ -8,6 +8,7 @@
 
 #include "astro/constants.h"
 #include "data/arrays.h"
+#include "tests/test_directory.h"
 
 namespace {
 
@@ -48,10 +49,7 @@ void loadshippedconstants() {
 
 void readconstantstext(const char* text, ConstantTables& out) {
   loadshippedconstants();
-  // One folder per test, so that tests run in parallel never share a file.
-  const auto folder = std::filesystem::temp_directory_path() /
-                      (std::string("kosmiran-astro-") + testing::UnitTest::GetInstance()->current_test_info()->name());
-  std::filesystem::create_directories(folder);
+  const std::filesystem::path folder = test_directory();
   std::ofstream(folder / "kosmcons.dat") << text;
   out = ConstantTables{};
   readinto(folder, out);

@@ -51,7 +51,7 @@ class PixvaultPrints : public ::testing::TestWithParam<Printed> {};
 TEST_P(PixvaultPrints, ItsTextOnStandardOutputAndEndsWithStatus0) {
   std::vector<std::string> args = {"--headless"};
   args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
-  const std::string dir = fresh_directory(std::string("pixvault_prints_") + GetParam().name);
+  const std::string dir = test_directory(std::string("pixvault_prints_") + GetParam().name);
   const RunResult r = run_program(PIXVAULT_PATH, args, dir);
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, GetParam().output);
@@ -83,7 +83,7 @@ void savepattern(const char* path, const int (&corners)[4]) {
 }
 
 TEST(PixvaultOnItsOwn, RestoresACaptureAndShowsItUntilAKey) {
-  const std::string dir = fresh_directory("pixvault_restore");
+  const std::string dir = test_directory();
   const int corners[4] = {0, 0, 99, 599};
   savepattern((dir + "/whole").c_str(), corners);
   write_file(dir + "/restore_script", "shot restored.png\nkey Space\n");
@@ -94,7 +94,7 @@ TEST(PixvaultOnItsOwn, RestoresACaptureAndShowsItUntilAKey) {
 
 #if defined(CAPTURE2PNG_PATH)
 TEST(Capture2png, ThePictureMatchesTheScreenRegionItCameFrom) {
-  const std::string dir = fresh_directory("capture2png_region");
+  const std::string dir = test_directory();
   const int corners[4] = {97, 590, 3, 7};
   savepattern((dir + "/region").c_str(), corners);
   const RunResult r = run_program(CAPTURE2PNG_PATH, {"region", "region.png"}, dir);
@@ -103,7 +103,7 @@ TEST(Capture2png, ThePictureMatchesTheScreenRegionItCameFrom) {
 }
 
 TEST(Capture2png, RefusesAFileWhoseHeaderDoesNotMatch) {
-  const std::string dir = fresh_directory("capture2png_cut");
+  const std::string dir = test_directory();
   writefile(dir + "/cut", capturefile({0, 0, 9, 9, 18}, 399));
   EXPECT_NE(run_program(CAPTURE2PNG_PATH, {"cut", "cut.png"}, dir).status, 0);
   EXPECT_FALSE(fileexists(dir + "/cut.png"));
@@ -113,14 +113,12 @@ TEST(Capture2png, RefusesAFileWhoseHeaderDoesNotMatch) {
 #if defined(KOSMIRAN_PATH)
 // A working directory with the shipped data files, as kosmiran expects them.
 std::filesystem::path workdir(const std::string& name) {
-  const std::string dir = fresh_directory(name);
+  const std::string dir = test_directory(name);
   copy_data_files(KOSMIRAN_SHARE, dir);
   return dir;
 }
 
 // Past the title and the help pages onto the map, then `keys`, then quit.
-// The waits keep each key, the last one too, from being thrown away as
-// type-ahead (or the script's end being met while type-ahead is drained).
 RunResult runkosmiran(const std::filesystem::path& dir, const std::string& program, const char* mode_arg,
                       const std::string& keys) {
   write_file(dir / "script", "key Space\nwait 10\nkey F2\nwait 10\n" + keys + "key q\nwait 10\n");

@@ -19,12 +19,9 @@ namespace {
 class HostileFiles : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "kosmiran-settings-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
+    dir_ = test_directory();
     copy_data_files(KOSMIRAN_SHARE, dir_);
   }
-  void TearDown() override { fs::remove_all(dir_); }
   fs::path dir_;
 };
 

@@ -18,19 +18,14 @@ namespace {
 class Kosmiran : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("kosmiran_e2e_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
+    dir_ = test_directory();
     copy_data_files(KOSMIRAN_SHARE, dir_);
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   void settings(const std::string& text) { write_file(dir_ / "kosmini.dat", text); }
   std::string settings() { return read_file(dir_ / "kosmini.dat"); }
 
-  // A script of lines; each key is followed by a short wait, so that the
-  // loop's type-ahead discard does not swallow the next scripted key.
+  // A script of lines, run in the test's directory.
   RunResult run(const std::string& script_lines) {
     write_file(dir_ / "script.txt", script_lines);
     return run_program(KOSMIRAN_PATH, {"--headless", "--script", "script.txt"}, dir_);

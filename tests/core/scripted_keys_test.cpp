@@ -80,7 +80,7 @@ TEST(ScriptedKeys, EachKeyLineIsCarriedOutAsAPersonPressingItWouldBe) {
   int n = 0;
   for (const ScriptCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string dir = fresh_directory("scripted_keys_" + std::to_string(n++));
+    const std::string dir = test_directory(std::to_string(n++));
     copy_data_files(KOSMIRAN_SHARE, dir);
     write_file(dir + "/kosmini.dat", kMorning);
     write_file(dir + "/script.txt", "key x\nkey F2\n" + c.script);

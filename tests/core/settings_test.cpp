@@ -22,27 +22,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A machine in text mode 3 and an empty working directory of its own.
+// A machine in text mode 3 (each test runs in an empty directory of its own).
 class SettingsFile : public ::testing::Test {
  protected:
   void SetUp() override {
     pc::MachineOptions options;
     options.headless = true;
     pc::power_on(options, nullptr);
-    home_ = fs::current_path();
-    dir_ = fs::temp_directory_path() / ("kosmini_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    fs::current_path(dir_);
     g = ProgramState{};
     g.origmode = 3;
   }
-  void TearDown() override {
-    fs::current_path(home_);
-    fs::remove_all(dir_);
-  }
-  fs::path home_, dir_;
 };
 
 // Every value different, each exact at six decimals.

@@ -60,25 +60,15 @@ inline void freearrays() {
   vistar = nullptr, viscon = nullptr, stararr = nullptr, starintmag = nullptr, tempstar = nullptr;
 }
 
-// Runs each test in a fresh directory; allocate() sizes the arrays for n stars.
+// Each test runs in a fresh directory of its own; allocate() sizes the arrays
+// for n stars.
 class Catalogue : public ::testing::Test {
  protected:
   void SetUp() override {
-    home_ = std::filesystem::current_path();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("kosmiran-data-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    std::filesystem::current_path(dir_);
     g.scrwidth = 640;
     g.origmode = 3;
   }
-  void TearDown() override {
-    freearrays();
-    std::filesystem::current_path(home_);
-    std::filesystem::remove_all(dir_);
-  }
+  void TearDown() override { freearrays(); }
   static void allocate(int nstars) {
     g.nstars = static_cast<uint16_t>(nstars);
     ALLOCDATA();
@@ -95,9 +85,6 @@ class Catalogue : public ::testing::Test {
     writefile(kConstellationFile, std::vector<ConRecord>{constellation("Andromeda", "And", 0, 0)});
     writefile(kNameFile, names);
   }
-
- private:
-  std::filesystem::path home_, dir_;
 };
 
 }  // namespace catalogue

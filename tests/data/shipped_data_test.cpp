@@ -74,11 +74,12 @@ TEST_F(ShippedData, FilesHoldExactlyTheStarsTheSettingsAskForWithinTheNamePool) 
   const auto n = static_cast<std::uintmax_t>(g.nstars);
   EXPECT_GT(g.nstars, 2400);
   EXPECT_LE(g.nstars, kMaxStars);
-  EXPECT_EQ(std::filesystem::file_size(kStarFile), 14 * n);
-  EXPECT_EQ(std::filesystem::file_size(kPositionFile), 12 * n);
-  EXPECT_EQ(std::filesystem::file_size(kMotionFile), 12 * n);
-  EXPECT_EQ(std::filesystem::file_size(kConstellationFile), 40u * kConstellations);
-  std::ifstream names(kNameFile);
+  // (Each test runs in a directory of its own, not where the suite read the files.)
+  EXPECT_EQ(std::filesystem::file_size(share_ / kStarFile), 14 * n);
+  EXPECT_EQ(std::filesystem::file_size(share_ / kPositionFile), 12 * n);
+  EXPECT_EQ(std::filesystem::file_size(share_ / kMotionFile), 12 * n);
+  EXPECT_EQ(std::filesystem::file_size(share_ / kConstellationFile), 40u * kConstellations);
+  std::ifstream names(share_ / kNameFile);
   std::string word;
   std::uintmax_t count = 0;
   while (names >> word) {

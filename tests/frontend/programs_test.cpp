@@ -25,7 +25,7 @@ frontend::Frame expected_picture() {
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 TEST(HeadlessRun, EndsWithStatus3WhenTheProgramWaitsAndNoScriptIsLeft) {
-  const std::string dir = fresh_directory("used_up");
+  const std::string dir = test_directory();
   RunResult without = run_program(kProgram, {"--headless"}, dir);
   EXPECT_EQ(without.status, 3);
   EXPECT_TRUE(contains(without.err, "script used up: the program waits for input")) << without.err;
@@ -39,7 +39,7 @@ TEST(HeadlessRun, EndsWithStatus3WhenTheProgramWaitsAndNoScriptIsLeft) {
 }
 
 TEST(HeadlessRun, ScreenshotShowsThePictureExactlyAsThePlanesHoldIt) {
-  const std::string dir = fresh_directory("screenshot");
+  const std::string dir = test_directory();
   write_file(dir + "/s.txt", "wait 500\nshot during.png\nkey Esc\n");
   RunResult run = run_program(kProgram, {"--headless", "--script", "s.txt", "--screenshot", "end.png"}, dir);
   ASSERT_EQ(run.status, 0) << run.err;
@@ -58,7 +58,7 @@ TEST(HeadlessRun, ScreenshotShowsThePictureExactlyAsThePlanesHoldIt) {
 }
 
 TEST(HeadlessRun, ScreenshotIsWrittenWhateverTheStatus) {
-  const std::string dir = fresh_directory("screenshot_status3");
+  const std::string dir = test_directory();
   RunResult run = run_program(kProgram, {"--headless", "--screenshot", "end.png"}, dir);
   EXPECT_EQ(run.status, 3);
   const frontend::Frame end = read_frame(dir + "/end.png");
@@ -66,7 +66,7 @@ TEST(HeadlessRun, ScreenshotIsWrittenWhateverTheStatus) {
 }
 
 TEST(HeadlessRun, WaitsCostMachineTimeNotRealTime) {
-  const std::string dir = fresh_directory("wait");
+  const std::string dir = test_directory();
   write_file(dir + "/s.txt", "wait 120000\nkey Esc\n");  // two minutes of machine time
   const auto start = std::chrono::steady_clock::now();
   RunResult run = run_program(kProgram, {"--headless", "--script", "s.txt"}, dir);
@@ -76,7 +76,7 @@ TEST(HeadlessRun, WaitsCostMachineTimeNotRealTime) {
 }
 
 TEST(HeadlessRun, ArgumentsAfterTheMachineOptionsGoToTheProgram) {
-  const std::string dir = fresh_directory("arguments");
+  const std::string dir = test_directory();
   RunResult plain = run_program(kProgram, {"--headless", "18", "--adapter"}, dir);
   EXPECT_TRUE(contains(plain.out, "argument 18\nargument --adapter\n")) << plain.out;
   RunResult dashed = run_program(kProgram, {"--headless", "--", "--scale"}, dir);
@@ -87,7 +87,7 @@ TEST(HeadlessRun, ArgumentsAfterTheMachineOptionsGoToTheProgram) {
 }
 
 TEST(MachineOptions, ChdirKeepsTheScriptScreenshotAndShotsInTheFolderItWasStartedIn) {
-  const std::string dir = fresh_directory("chdir");
+  const std::string dir = test_directory();
   std::filesystem::create_directory(dir + "/program");
   write_file(dir + "/s.txt", "shot mid.png\nshot sub/../deep.png\nkey Esc\n");
   std::filesystem::create_directory(dir + "/sub");
@@ -101,7 +101,7 @@ TEST(MachineOptions, ChdirKeepsTheScriptScreenshotAndShotsInTheFolderItWasStarte
 }
 
 TEST(MachineOptions, BadInputIsRefusedWithStatus2BeforeAnythingRuns) {
-  const std::string dir = fresh_directory("bad_input");
+  const std::string dir = test_directory();
   write_file(dir + "/bad_line.txt", "key Enter\n\nfrobnicate 3\n");
   write_file(dir + "/bad_key.txt", "# keys\nkeys a F13\n");
   write_file(dir + "/vertical_tab.txt", "key x\n\v\nkey Esc\n");
@@ -135,7 +135,7 @@ TEST(MachineOptions, BadInputIsRefusedWithStatus2BeforeAnythingRuns) {
 }
 
 TEST(MachineOptions, UnwritableScreenshotEndsWithStatus2WhenItIsWritten) {
-  const std::string dir = fresh_directory("bad_screenshot");
+  const std::string dir = test_directory();
   RunResult end = run_program(kProgram, {"--headless", "--screenshot", "no/such/dir/end.png"}, dir);
   EXPECT_EQ(end.status, 2);
   EXPECT_TRUE(contains(end.err, "no/such/dir/end.png: cannot write the screenshot")) << end.err;
@@ -149,14 +149,15 @@ TEST(MachineOptions, UnwritableScreenshotEndsWithStatus2WhenItIsWritten) {
 
 TEST(MachineOptions, WindowWithoutADisplayIsRefusedInsteadOfWaitingForEver) {
   RunResult run = run_program("/usr/bin/env", {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER",
-                                               kProgram, "--scale", "1"});
+                                               kProgram, "--scale", "1"},
+                              test_directory());
   EXPECT_EQ(run.status, 2);
   EXPECT_TRUE(contains(run.err, "cannot open a window")) << run.err;
   EXPECT_FALSE(contains(run.out, "drawing"));
 }
 
 TEST(MachineOptions, HelpListsEveryOption) {
-  RunResult run = run_program(kProgram, {"--help"});
+  RunResult run = run_program(kProgram, {"--help"}, test_directory());
   EXPECT_EQ(run.status, 0);
   for (const char* option : {"--headless", "--script", "--screenshot", "--adapter", "vesa-no-102",
                              "vesa-102-unsupported", "vga-mode18", "ega", "--no-mouse", "--heap-bytes",

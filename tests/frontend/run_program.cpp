@@ -41,13 +41,6 @@ RunResult run_program(const std::string& program, const std::vector<std::string>
   return result;
 }
 
-std::string fresh_directory(const std::string& name) {
-  const std::filesystem::path dir = std::filesystem::current_path() / name;
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir.string();
-}
-
 void write_file(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
 
 std::string read_file(const std::string& path) {

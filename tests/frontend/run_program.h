@@ -5,17 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "tests/test_directory.h"
+
 struct RunResult {
   int status = -1;  // exit status, or -1 when it did not exit normally
   std::string out, err;
 };
 
-// Runs `program` with `args` (no shell) in `directory`, standard input empty.
+// Runs `program` with `args` (no shell) in `directory`, standard input
+// empty; its output passes through .run_stdout and .run_stderr there, so
+// every run needs a directory of its own test (test_directory()).
 RunResult run_program(const std::string& program, const std::vector<std::string>& args,
-                      const std::string& directory = ".");
-
-// A fresh empty directory under the test's working directory.
-std::string fresh_directory(const std::string& name);
+                      const std::string& directory);
 
 // Writes `text` to `path`.
 void write_file(const std::string& path, const std::string& text);

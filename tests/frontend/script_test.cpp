@@ -85,7 +85,7 @@ TEST(Script, LinesThatCannotBeUnderstoodAreRefusedWithTheProblem) {
 }
 
 TEST(Script, ReadingNamesTheFileAndLineOfTheFirstBadLine) {
-  const std::string dir = fresh_directory("script_read");
+  const std::string dir = test_directory();
   write_file(dir + "/s.txt", "# start\nkey Enter\n\nwait 10\nkey Entr\nkey Esc\n");
   frontend::Script script;
   std::string error;

@@ -1,52 +1,46 @@
 // The real window under a virtual X server: the test picture opens in a
-// window, a screenshot of the whole X screen shows it, and keys typed into
-// the window reach the program as PC key words.
+// window that shows exactly the headless picture, and keys typed into the
+// window reach the program as PC key words.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
-#include <set>
+#include <vector>
 
-#include "frontend/frame.h"
-#include "frontend/png_file.h"
 #include "tests/frontend/run_program.h"
+#include "tests/frontend/x_display.h"
 
 namespace {
 
 TEST(Window, OpensUnderXvfbShowsTheTestPictureAndTakesTheKeyboard) {
-  for (const char* tool : {"xvfb-run", "import", "xdotool"})
+  for (const char* tool : {"Xvfb", "import", "convert", "compare", "identify", "xdotool"})
     if (!on_path(tool)) GTEST_SKIP() << tool << " not installed (xvfb, imagemagick, xdotool)";
-  const std::string dir = fresh_directory("window");
+  const std::string dir = test_directory();
+  write_file(dir + "/picture.txt", "shot picture.png\nkey Esc\n");
+  ASSERT_EQ(run_program(TEST_PICTURE_PROGRAM, {"--headless", "--script", "picture.txt"}, dir).status, 0);
+
+  const XDisplay display;
+  ASSERT_FALSE(display.name().empty()) << display.error();
   // The script only ends a run whose keys never arrive; the keys come from
-  // the X server, typed into the window once it shows.
-  write_file(dir + "/s.txt", "wait 20000\nkey Esc\n");
+  // the X server, typed into the window once it shows the picture.
+  write_file(dir + "/s.txt", "wait 60000\nkey Esc\n");
   // The display libraries SDL loads (dbus, the X client libraries, unloaded
   // again at exit) keep allocations the leak checker cannot place; our own
   // leaks are caught by the headless runs.
   write_file(dir + "/run.sh",
              "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" \"$1\" --scale 1 --script s.txt &\n"
              "program=$!\n"
-             "window=$(timeout 20 xdotool search --sync --name '^MACHINE_TEST_PICTURE$' | head -n 1)\n"
-             "sleep 1\n"
-             "import -window root root.png\n"
-             "[ -n \"$window\" ] && xdotool windowfocus --sync \"$window\" key a shift+a ctrl+a F1 Up Escape\n"
+             ". \"$2\"\n"
+             "name='^MACHINE_TEST_PICTURE$'\n"
+             "await_picture \"$name\" picture.png || { kill $program; echo not the headless picture >&2; exit 1; }\n"
+             "focus_window \"$name\" || { kill $program; echo no focus >&2; exit 1; }\n"
+             "xdotool key a shift+a ctrl+a F1 Up Escape\n"
              "wait $program\n");
-  RunResult run = run_program("/bin/sh", {"-c", "exec xvfb-run -a -s '-screen 0 1024x768x24' sh run.sh \"$0\"",
-                                          TEST_PICTURE_PROGRAM},
-                              dir);
+  const RunResult run = run_program(
+      "/usr/bin/env", {"DISPLAY=" + display.name(), "sh", "run.sh", TEST_PICTURE_PROGRAM, WINDOW_TOOLS}, dir);
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find("key 1E61\nkey 1E41\nkey 1E01\nkey 3B00\nkey 4800\nkey 011B\n"), std::string::npos)
       << run.out;
-
-  frontend::Frame root;
-  std::string error;
-  ASSERT_TRUE(frontend::read_png(dir + "/root.png", root, error)) << error;
-  EXPECT_EQ(root.width_px, 1024);
-  // Not blank: the sixteen bars of the picture are on the screen.
-  std::set<uint32_t> colours(root.pixels.begin(), root.pixels.end());
-  int palette_colours = 0;
-  for (uint32_t c : frontend::kEgaPalette) palette_colours += colours.count(c) ? 1 : 0;
-  EXPECT_EQ(palette_colours, 16);
 }
 
 // The samples SDL's disk audio driver wrote: 16-bit mono at 44.1 kHz, as
@@ -59,7 +53,9 @@ std::vector<int16_t> samples(const std::string& path) {
 }
 
 TEST(Window, BellSoundsTheSpeakerThroughTheAudioDeviceUnlessMuted) {
-  if (!on_path("xvfb-run")) GTEST_SKIP() << "xvfb-run not installed (xvfb)";
+  if (!on_path("Xvfb")) GTEST_SKIP() << "Xvfb not installed (xvfb)";
+  const XDisplay display;
+  ASSERT_FALSE(display.name().empty()) << display.error();
   constexpr double kRateHz = 44100, kBellHz = 1193182.0 / 1331, kBellSeconds = 0.25;
   struct Case {
     const char* what;
@@ -74,15 +70,14 @@ TEST(Window, BellSoundsTheSpeakerThroughTheAudioDeviceUnlessMuted) {
   int n = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const std::string dir = fresh_directory("bell" + std::to_string(n++));
+    const std::string dir = test_directory(std::to_string(n++));
     write_file(dir + "/s.txt", "key Ctrl-G\nwait 500\nkey Esc\n");
     const std::string scale = std::string(c.option) == "--scale" ? " 1" : "";
     const RunResult run = run_program(
         "/bin/sh",
         {"-c",
-         std::string("ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" SDL_AUDIODRIVER=") + c.driver +
-             " SDL_DISKAUDIOFILE=audio.raw exec xvfb-run -a -s '-screen 0 1024x768x24' \"$0\" " + c.option + scale +
-             " --script s.txt",
+         "DISPLAY=" + display.name() + " ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" SDL_AUDIODRIVER=" +
+             c.driver + " SDL_DISKAUDIOFILE=audio.raw exec \"$0\" " + c.option + scale + " --script s.txt",
          TEST_PICTURE_PROGRAM},
         dir);
     ASSERT_EQ(run.status, 0) << run.err;

@@ -42,7 +42,7 @@ struct KosmiranRun {
 // Past the title and the help pages to the map; the script then follows,
 // and q ends the run with the settings written.
 KosmiranRun runkosmiran(const std::string& name, const std::string& script, const std::vector<std::string>& args = {}) {
-  const std::string dir = fresh_directory(name);
+  const std::string dir = test_directory(name);
   copy_data_files(KOSMIRAN_SHARE, dir);
   write_file(dir + "/kosmini.dat", kCapeTown);
   const std::string full = "key Space\nwait 1\nkey F2\nwait 1\n" + script + "key q\n";

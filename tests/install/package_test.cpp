@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 TEST(DebianPackage, DependsOnTheLibrariesItLinksAndItsProgramsRunFromAScratchRoot) {
-  const std::string dir = fresh_directory("debian_package");
+  const std::string dir = test_directory();
   const RunResult made = run_program(CPACK_PROGRAM, {"-G", "DEB", "-B", dir + "/out", "--config",
                                                      std::string(KOSMIRAN_BIN) + "/CPackConfig.cmake"}, dir);
   ASSERT_EQ(made.status, 0) << made.out << made.err;

@@ -22,7 +22,7 @@ bool contains(const std::string& text, const std::string& part) { return text.fi
 
 // A fresh folder with the build installed in its prefix/.
 std::string installed(const std::string& name) {
-  const std::string dir = fresh_directory(name);
+  const std::string dir = test_directory(name);
   const std::string failure = install_build(dir);
   EXPECT_EQ(failure, "");
   return dir;

@@ -23,7 +23,7 @@ enum Setting { kYear = 4, kMonth, kDay, kHour, kMinute, kSecond, kLatitude, kLon
 // A working directory with the shipped data files, as the run command
 // prepares it.
 std::string workdir(const std::string& name) {
-  const std::string dir = fresh_directory(name);
+  const std::string dir = test_directory(name);
   copy_data_files(KOSMIRAN_SHARE, dir);
   return dir;
 }
@@ -45,9 +45,7 @@ void setsetting(const std::string& dir, int index, const std::string& value) {
   write_file(dir + "/kosmini.dat", text);
 }
 
-// Keys that the main loop or the help pages read are followed by a wait
-// longer than their few polls of the keyboard: both throw away keys typed
-// ahead of them.
+// Past the title and the help pages to the map, and the quit key.
 const std::string kToTheMap = "key Space\nwait 50\nkey F2\nwait 50\n";
 const std::string kQuit = "key q\nwait 50\n";
 

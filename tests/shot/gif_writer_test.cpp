@@ -21,7 +21,7 @@ std::vector<uint32_t> as_rgb(const std::vector<uint8_t>& indices) {
 }
 
 TEST(GifWriter, FramesAfterTheFirstStoreOnlyTheRectangleThatChanged) {
-  const std::string dir = fresh_directory("gif_rectangles");
+  const std::string dir = test_directory();
   std::vector<uint8_t> first(kWidth * kHeight);
   for (size_t i = 0; i < first.size(); ++i) first[i] = static_cast<uint8_t>(i % 16);
   std::vector<uint8_t> two_pixels = first;
@@ -65,7 +65,7 @@ TEST(GifWriter, FramesAfterTheFirstStoreOnlyTheRectangleThatChanged) {
 }
 
 TEST(GifWriter, AFileThatCannotBeMadeOrIsLeftUnfinishedIsNotLeftBehind) {
-  const std::string dir = fresh_directory("gif_failures");
+  const std::string dir = test_directory();
   std::string error;
   shot::GifWriter nowhere;
   EXPECT_FALSE(nowhere.open(dir + "/missing/a.gif", kWidth, kHeight, 10, error));

@@ -118,7 +118,7 @@ TEST(ShotRun, PicturesAreByteForByteTheOnesKosmiranDrawsFromTheSameKeys) {
   int n = 0;
   for (const SameAsKosmiran& c : cases) {
     SCOPED_TRACE(c.what);
-    const std::string dir = fresh_directory("same_" + std::to_string(n++));
+    const std::string dir = test_directory("same_" + std::to_string(n++));
     const std::string theirs = dir + "/kosmiran", ours = dir + "/shot";
     fs::create_directories(theirs);
     fs::create_directories(ours);
@@ -158,7 +158,7 @@ std::vector<int> changed(const frontend::Frame& a, const frontend::Frame& b) {
 }
 
 TEST(ShotRun, AnimationFramesAreTheNumberedPicturesEachStoringWhatChanged) {
-  const std::string dir = fresh_directory("animation");
+  const std::string dir = test_directory();
   const std::vector<std::string> moon{"--date", "2021-01-20", "--time", "18:00", "--find", "Moon", "--zoom", "-2",
                                       "--step", "day", "--frames", "30", "--delay-ms", "70"};
   std::vector<std::string> gif_args = moon, png_args = moon;
@@ -200,7 +200,7 @@ struct Refused {
 };
 
 TEST(ShotRun, EveryRefusalIsOneLineAndStatusTwoWithNothingWritten) {
-  const std::string dir = fresh_directory("refusals");
+  const std::string dir = test_directory();
   fs::create_directories(dir + "/taken.png");
   fs::create_directories(dir + "/short");
   write_file(dir + "/short/bs2000.dat", "");
@@ -234,7 +234,7 @@ TEST(ShotRun, EveryRefusalIsOneLineAndStatusTwoWithNothingWritten) {
 }
 
 TEST(ShotRun, TheUsersOwnSettingsAreNeitherReadNorWritten) {
-  const std::string dir = fresh_directory("own_settings");
+  const std::string dir = test_directory();
   const std::string clean = dir + "/clean", own = dir + "/own";
   fs::create_directories(clean);
   fs::create_directories(own + "/data");
@@ -277,7 +277,7 @@ int exit_status(pid_t pid) {
 }
 
 TEST(ShotRun, ThePrivateFolderIsGoneAfterEveryEnd) {
-  const std::string dir = fresh_directory("private_folder"), temporary = dir + "/tmp";
+  const std::string dir = test_directory(), temporary = dir + "/tmp";
   fs::create_directories(temporary);
   EXPECT_EQ(exit_status(start_shot(dir, temporary, {"--step", "day", "--frames", "2", "-o", "a.gif"})), 0);
   EXPECT_TRUE(fs::is_empty(temporary)) << "after the last frame";
@@ -296,7 +296,7 @@ TEST(ShotRun, ThePrivateFolderIsGoneAfterEveryEnd) {
 }
 
 TEST(ShotRun, APlanetariumThatStopsIsReportedInItsOwnWords) {
-  const std::string dir = fresh_directory("stopped");
+  const std::string dir = test_directory();
   fs::create_directories(dir + "/garbled");
   copy_data_files(KOSMIRAN_SHARE, dir + "/garbled");
   write_file(dir + "/garbled/kosmcons.dat", "no constants here\n");
@@ -333,7 +333,7 @@ std::string on_terminal(const std::string& dir, const std::vector<std::string>& 
 }
 
 TEST(ShotRun, ATerminalSeesAProgressBarForMoreThanOneFrame) {
-  const std::string dir = fresh_directory("progress");
+  const std::string dir = test_directory();
   const std::string bar = on_terminal(dir, {"--step", "day", "--frames", "4", "-o", "p.gif"});
   EXPECT_NE(bar.find("\r[##########                              ] 1/4"), std::string::npos) << bar;
   EXPECT_NE(bar.find("\r[########################################] 4/4"), std::string::npos) << bar;

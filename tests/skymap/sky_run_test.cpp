@@ -38,7 +38,7 @@ struct SkyPictures {
 // own arguments. The folder's kosmini.dat afterwards is in `settings`.
 SkyPictures runkosmiran(const std::string& name, const std::string& settings, const std::string& script,
                         const std::vector<std::string>& program = {}) {
-  const std::string dir = fresh_directory(name);
+  const std::string dir = test_directory(name);
   copy_data_files(KOSMIRAN_SHARE, dir);
   write_file(dir + "/kosmini.dat", settings);
   write_file(dir + "/script.txt", script);

@@ -1,70 +1,105 @@
 // kosmiran in a real window under a virtual X server: keys typed into the
 // window lead through the title and the help pages to the sky, the window
-// shows exactly the picture a headless run of the same keys draws, and the
-// quit key writes the settings.
+// shows exactly the pictures a headless run of the same keys draws, and the
+// quit key writes the settings; a script played in the window ends on the
+// sky of its headless run.
 #include <gtest/gtest.h>
-
 
 #include "frontend/frame.h"
 #include "tests/frontend/run_program.h"
 #include "tests/frontend/shots.h"
+#include "tests/frontend/x_display.h"
 
 namespace {
 
-constexpr int kScreenW = 1024, kScreenH = 768, kSkyW = 800, kSkyH = 600;
+bool window_tools(std::string& missing) {
+  for (const char* tool : {"Xvfb", "import", "convert", "compare", "identify", "xdotool"})
+    if (!on_path(tool)) {
+      missing = std::string(tool) + " not installed (xvfb, imagemagick, xdotool)";
+      return false;
+    }
+  return true;
+}
+
+// The display libraries SDL loads (dbus, the X client libraries, unloaded
+// again at exit) keep allocations the leak checker cannot place; our own
+// leaks are caught by the headless runs.
+const std::string kNoLeakCheck = "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" ";
+
+std::string workdir(const std::string& label) {
+  const std::string dir = test_directory(label);
+  copy_data_files(KOSMIRAN_SHARE, dir);
+  return dir;
+}
 
 TEST(SkyWindow, ShowsTheSkyTheHeadlessRunDrawsAndQuitsWritingTheSettings) {
-  for (const char* tool : {"xvfb-run", "import", "convert", "compare", "xdotool"})
-    if (!on_path(tool)) GTEST_SKIP() << tool << " not installed (xvfb, imagemagick, xdotool)";
+  std::string missing;
+  if (!window_tools(missing)) GTEST_SKIP() << missing;
 
-  const std::string headless = fresh_directory("sky_window_headless");
-  copy_data_files(KOSMIRAN_SHARE, headless);
-  write_file(headless + "/script.txt", "key Space\nkey F2\nshot sky.png\nkey q\n");
+  const std::string headless = workdir("headless");
+  write_file(headless + "/script.txt", "key Space\nshot help.png\nkey F2\nshot sky.png\nkey D\nshot day.png\nkey q\n");
   const RunResult reference = run_program(KOSMIRAN_PATH, {"--headless", "--script", "script.txt"}, headless);
   ASSERT_EQ(reference.status, 0) << reference.err;
-  const frontend::Frame sky = read_frame(headless + "/sky.png");
 
-  const std::string dir = fresh_directory("sky_window");
-  copy_data_files(KOSMIRAN_SHARE, dir);
+  const std::string dir = workdir("window");
   const std::string before = read_file(dir + "/kosmini.dat");
-  // The title animation and the help pages wait for the keys typed below.
-  // The screen is looked at until the window shows the sky (a loaded machine
-  // may take a while to start), at most twenty times.
+  const XDisplay display;
+  ASSERT_FALSE(display.name().empty()) << display.error();
+  // Each key is typed once the window shows what the headless run showed
+  // before that key, so none arrives while the program throws keys away.
   write_file(dir + "/run.sh",
-             "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" \"$1\" --scale 1 &\n"
+             kNoLeakCheck + "\"$1\" --scale 1 &\n"
              "program=$!\n"
-             "window=$(timeout 20 xdotool search --sync --name '^KOSMIRAN$' | head -n 1)\n"
-             "[ -n \"$window\" ] || { kill $program; exit 1; }\n"
-             "xdotool windowfocus --sync \"$window\"; sleep 1\n"
-             "xdotool key space; sleep 1\n"
-             "xdotool key F2\n"
-             "for i in $(seq 20); do\n"
-             "  sleep 0.5; import -window root root.png\n"
-             "  convert root.png -crop 800x600+112+84 +repage window.png\n"
-             "  [ \"$(compare -metric AE window.png \"$2\" null: 2>&1)\" = 0 ] && break\n"
-             "done\n"
-             "xdotool key D; sleep 1\n"
-             "xdotool key q\n"
+             ". \"$2\"\n"
+             "pictures=\"$3\"\n"
+             "fail() { kill $program; echo \"$1\" >&2; exit 1; }\n"
+             "press() { focus_window '^KOSMIRAN$' || fail 'no window to type into'; xdotool key \"$1\"; }\n"
+             "show() { await_picture '^KOSMIRAN$' \"$pictures/$1\" || fail \"the window never showed $1\"; }\n"
+             "await_drawing '^KOSMIRAN$' || fail 'the window never showed the title'\n"
+             "press space; show help.png\n"
+             "press F2; show sky.png\n"
+             "press D; show day.png\n"
+             "press q\n"
              "wait $program\n");
   const RunResult run = run_program(
-      "/bin/sh",
-      {"-c", "exec xvfb-run -a -s '-screen 0 1024x768x24' sh run.sh \"$0\" \"$1\"", KOSMIRAN_PATH,
-       headless + "/sky.png"},
-      dir);
+      "/usr/bin/env", {"DISPLAY=" + display.name(), "sh", "run.sh", KOSMIRAN_PATH, WINDOW_TOOLS, headless}, dir);
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find("Current parameters have been saved as defaults"), std::string::npos) << run.out;
+  EXPECT_EQ(read_file(dir + "/kosmini.dat"), read_file(headless + "/kosmini.dat"));
   EXPECT_NE(read_file(dir + "/kosmini.dat"), before) << "the day step reached the program and was saved";
+}
 
-  // The window sits in the middle of the X screen at scale 1.
-  const frontend::Frame root = read_frame(dir + "/root.png");
-  ASSERT_EQ(root.width_px, kScreenW);
-  ASSERT_EQ(root.height_px, kScreenH);
-  const int left = (kScreenW - kSkyW) / 2, top = (kScreenH - kSkyH) / 2;
-  int differing = 0;
-  for (int y = 0; y < kSkyH; ++y)
-    for (int x = 0; x < kSkyW; ++x)
-      differing += root.pixels[(top + y) * kScreenW + left + x] != sky.pixels[y * kSkyW + x];
-  EXPECT_EQ(differing, 0) << "pixels where the window differs from the headless picture";
+TEST(SkyWindow, AScriptPlayedInTheWindowEndsOnTheSkyOfItsHeadlessRun) {
+  std::string missing;
+  if (!window_tools(missing)) GTEST_SKIP() << missing;
+  std::string script = "key x\nkey F2\n";
+  for (int day = 0; day < 40; ++day) script += "key d\n";
+  script += "shot end.png\nkey q\n";
+
+  const XDisplay display;
+  ASSERT_FALSE(display.name().empty()) << display.error();
+  const std::string window = workdir("window");
+  write_file(window + "/script.txt", script);
+  write_file(window + "/run.sh", kNoLeakCheck + "exec \"$1\" --scale 1 --script script.txt\n");
+  const RunResult shown =
+      run_program("/usr/bin/env", {"DISPLAY=" + display.name(), "sh", "run.sh", KOSMIRAN_PATH}, window);
+  ASSERT_EQ(shown.status, 0) << shown.err;
+
+  // Two headless runs give the same bytes; the window the same picture.
+  std::string first_png;
+  for (int run = 0; run < 2; ++run) {
+    const std::string headless = workdir("headless" + std::to_string(run));
+    write_file(headless + "/script.txt", script);
+    const RunResult r = run_program(KOSMIRAN_PATH, {"--headless", "--script", "script.txt"}, headless);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(read_file(headless + "/kosmini.dat"), read_file(window + "/kosmini.dat"));
+    if (run == 0) {
+      first_png = read_file(headless + "/end.png");
+      EXPECT_EQ(read_frame(headless + "/end.png").pixels, read_frame(window + "/end.png").pixels);
+    } else {
+      EXPECT_EQ(read_file(headless + "/end.png"), first_png) << "the second headless run drew another picture";
+    }
+  }
 }
 
 }  // namespace
