@@ -1,6 +1,7 @@
-// Screen tests of the precise model on the map: the total eclipse of 2017
-// and the great conjunction of 2020 as the map draws them, beside the
-// specified model's pictures of the same instants.
+// Screen tests of the precise model on the map: the total eclipse of 2017,
+// the great conjunction of 2020 and Neptune beside Saturn in 2026 as the
+// map draws them, beside the specified model's pictures of the same
+// instants, and find turned to the Sun.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,7 +19,7 @@
 
 namespace {
 
-constexpr int kSun = 2, kJupiter = 4, kSaturn = 5, kMoon = 9;
+constexpr int kSun = 2, kJupiter = 4, kSaturn = 5, kNeptune = 7, kMoon = 9;
 constexpr int kYellow = 14;
 constexpr double kMaximumZoom = 0.128;  // the field of Ctrl-Z with the shipped settings
 
@@ -113,6 +114,29 @@ TEST_F(PreciseMap, JupiterAndSaturnStandATenthOfADegreeApartAtTheConjunctionOf20
   EXPECT_GT(dx, 0) << "Saturn above Jupiter, to its upper right";
   EXPECT_NEAR(planxy[kJupiter].x, g.mapcx, 10) << "the view was pointed at the pair";
   EXPECT_NEAR(planxy[kJupiter].y, g.mapcy, 10) << "the view was pointed at the pair";
+}
+
+TEST_F(PreciseMap, NeptuneStandsUpAndToTheRightOfSaturnIn2026WhereTheSpecifiedModelPutsItDueRight) {
+  // 2026 February 19, 19:00 UT, from Delft, low in the west: in the fixture
+  // Neptune is 0.69 degree to the right of Saturn and 0.48 above it, 35
+  // degrees up from the horizontal. The specified model's Neptune, 0.65
+  // degree off, lands level with Saturn.
+  struct Case {
+    int precise;
+    double least_deg, most_deg;  // the angle of Neptune from Saturn above the horizontal
+  };
+  // About 40 pixels apart: a pixel of truncation at each end moves the
+  // angle by up to three degrees.
+  for (const Case c : {Case{1, 28, 40}, Case{0, -10, 10}}) {
+    picture(2026, 2, 19, 19, 52.0, 4.37, 259.5, 6.4, c.precise);
+    ASSERT_LT(planxy[kSaturn].x, 1000) << "Saturn is on the map";
+    ASSERT_LT(planxy[kNeptune].x, 1000) << "Neptune is on the map";
+    const double right = planxy[kNeptune].x - planxy[kSaturn].x, up = planxy[kSaturn].y - planxy[kNeptune].y;
+    EXPECT_GT(right, 0) << "precise " << c.precise;
+    const double angle = std::atan2(up, right) * 180 / M_PI;
+    EXPECT_GE(angle, c.least_deg) << "precise " << c.precise;
+    EXPECT_LE(angle, c.most_deg) << "precise " << c.precise;
+  }
 }
 
 TEST_F(PreciseMap, FindTurnsToWhereTheRefractedSunIsSeen) {
