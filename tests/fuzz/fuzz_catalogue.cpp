@@ -13,6 +13,7 @@
 #include "data/arrays.h"
 #include "data/readstars.h"
 #include "graphics/video.h"
+#include "graphics/videoselect.h"
 #include "skymap/figures.h"
 #include "skymap/stars.h"
 #include "tests/fuzz/scratch.h"
@@ -56,8 +57,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   reset_interaction_state(g);
   g.origmode = 3;
   g.nstars = kStars;
+  setmodegeometry(selectvideomode(258));
   g.hfield = 0.64, g.vfield = 0.48, g.deffield = 0.64, g.mapleft = 12, g.maptop = 17;
-  g.videomode = static_cast<int16_t>(selectvideomode(258));
   ALLOCDATA();
   ALLOCVIEW();
   ALLOCTEMP();

@@ -8,6 +8,7 @@
 #include "control/state.h"
 #include "data/settings.h"
 #include "graphics/video.h"
+#include "graphics/videoselect.h"
 #include "tests/fuzz/scratch.h"
 
 namespace {
@@ -36,7 +37,7 @@ void checkdrawable() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::setup();
-  selectvideomode(258);
+  setmodegeometry(selectvideomode(258));
   g_screen = g;
   return 0;
 }
