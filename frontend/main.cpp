@@ -9,7 +9,7 @@
 #include "frontend/attached_host.h"
 #include "frontend/headless_host.h"
 #include "frontend/options.h"
-#include "frontend/window_host.h"
+#include "frontend/window_module.h"
 #include "pc/pc.h"
 
 // Each program defines this; argv[0] is the program's name, the rest are the
@@ -57,14 +57,14 @@ int main(int argc, char** argv) {
 
   // The host lives until the process ends: exit_program shuts it down.
   static std::unique_ptr<pc::Host> host;
-  frontend::WindowHost* window = nullptr;
+  frontend::WindowHostEntry* window = nullptr;
   if (options.machine.attach_fd >= 0) {
     host = std::make_unique<frontend::AttachedHost>(options.screenshot_path);
   } else if (options.machine.headless) {
     host = std::make_unique<frontend::HeadlessHost>(
         options.has_script ? std::optional(options.script) : std::nullopt, options.screenshot_path);
   } else {
-    auto window_host = frontend::WindowHost::create(options, error);
+    auto window_host = frontend::open_window_host(options, error);
     if (!window_host) refuse(options.machine.program_name, error);
     window = window_host.get();
     host = std::move(window_host);

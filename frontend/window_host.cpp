@@ -46,6 +46,16 @@ std::unique_ptr<WindowHost> WindowHost::create(const LaunchOptions& options, std
   return host;
 }
 
+}  // namespace frontend
+
+// The module's entry, found by name when the module is loaded.
+extern "C" frontend::WindowHostEntry* kosmiran_open_window_host(const frontend::LaunchOptions& options,
+                                                               std::string& error) {
+  return frontend::WindowHost::create(options, error).release();
+}
+
+namespace frontend {
+
 WindowHost::WindowHost(const LaunchOptions& options)
     : title_(upper(options.machine.program_name)),
       screenshot_path_(options.screenshot_path),

@@ -13,21 +13,20 @@
 #include "frontend/frame.h"
 #include "frontend/options.h"
 #include "frontend/screen_copy.h"
+#include "frontend/window_module.h"
 #include "frontend/script_player.h"
 #include "frontend/speaker_audio.h"
 #include "pc/host.h"
 
 namespace frontend {
 
-class WindowHost final : public pc::Host {
+class WindowHost final : public WindowHostEntry {
  public:
   // Connects to the display (no window yet: it opens with the first mode
   // the program sets). Null with `error` set when there is no display.
   static std::unique_ptr<WindowHost> create(const LaunchOptions& options, std::string& error);
   ~WindowHost() override;
-  // Called once the machine is on: the mode it starts in is not "set by the
-  // program", so the window waits for the next one.
-  void machine_powered_on();
+  void machine_powered_on() override;
 
   void poll(pc::Poll why) override;
   void shutdown(int status) override;

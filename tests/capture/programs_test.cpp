@@ -162,6 +162,19 @@ TEST_P(KeyP, TwoPressesWriteMap1AndMap2OfTheWholeScreenAsShown) {
 INSTANTIATE_TEST_SUITE_P(Capture, KeyP, ::testing::ValuesIn(kMapCaptures),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(KeyP, AHeadlessRunAndItsAttachedCaptureLoadNoWindowLibrary) {
+  const auto dir = workdir("keyp_no_window_library");
+  write_file(dir / "script", "key Space\nwait 10\nkey F2\nwait 10\nkey p\nwait 10\nkey q\nwait 10\n");
+  // The dynamic loader names every file it loads, in pixvault too.
+  const RunResult r = run_program("/usr/bin/env", {"LD_DEBUG=files", KOSMIRAN_PATH, "--headless", "--script", "script", "18"},
+                                  dir.string());
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_TRUE(fileexists((dir / "map1").string())) << "pixvault ran attached";
+  EXPECT_NE(r.err.find("file=libc.so"), std::string::npos) << "the loader's report is there";
+  for (const char* library : {"libSDL2", "kosmiran-window", "libX11", "libasound"})
+    EXPECT_EQ(r.err.find(library), std::string::npos) << library;
+}
+
 TEST(KeyP, WithoutPixvaultBesideKosmiranSaysSoOnTheMessageLineAndGoesOn) {
   const auto dir = workdir("keyp_alone");
   std::filesystem::copy_file(KOSMIRAN_PATH, dir / "kosmiran");

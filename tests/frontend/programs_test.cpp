@@ -153,6 +153,7 @@ TEST(MachineOptions, WindowWithoutADisplayIsRefusedInsteadOfWaitingForEver) {
                               test_directory());
   EXPECT_EQ(run.status, 2);
   EXPECT_TRUE(contains(run.err, "cannot open a window")) << run.err;
+  EXPECT_FALSE(contains(run.err, "kosmiran-window")) << "the window module beside the program loads: " << run.err;
   EXPECT_FALSE(contains(run.out, "drawing"));
 }
 
