@@ -1,24 +1,42 @@
 // Fuzz target: the settings file. Whatever kosmini.dat holds, the start-up
-// checks leave values every drawing can use, and they survive a save and a
-// second read.
+// checks leave values every drawing can use, the picture is drawn from them
+// after two zooms out, and they survive a save and a second read.
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "control/mapgeometry.h"
 #include "control/state.h"
 #include "data/settings.h"
-#include "graphics/video.h"
-#include "graphics/videoselect.h"
+#include "control/commands.h"
+#include "control/mainloop.h"
+#include "control/startup.h"
+#include "data/arrays.h"
+#include "pc/host.h"
+#include "pc/pc.h"
 #include "tests/fuzz/scratch.h"
 
 namespace {
 
-ProgramState g_screen;  // the state right after the 800 x 600 mode was chosen
+ProgramState g_started;  // the state once start-up has reached the map
 
+// The shipped data files, and the shipped settings for the start-up.
+void copyshippeddata() {
+  for (const char* name : {"bs2000.dat", "bsx2000.dat", "bsv2000.dat", "bc2000.dat", "bsn2000.dat",
+                           "kosmcons.dat", "kosmfind.dat", "kosmini.dat"}) {
+    const std::string bytes = fuzz::shippedfile(name);
+    fuzz::writefile(name, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+  }
+}
+
+// The settings of the input in place of those start-up read; the arrays
+// stay those of the shipped star count, so the input's count is held to it.
 void startfromfile() {
-  g = g_screen;
+  g = g_started;
   READINI();
+  if (g.nstars > g_started.nstars) g.nstars = g_started.nstars;
   mapgeometry();
+  for (int x = 0; x < g.scrwidth; ++x) horizbrdr[x] = static_cast<int16_t>(g.mapbottom - 1);
 }
 
 void checkdrawable() {
@@ -37,8 +55,14 @@ void checkdrawable() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::setup();
-  setmodegeometry(selectvideomode(258));
-  g_screen = g;
+  copyshippeddata();
+  // Typed ahead: any key past the title screen, F2 from the help pages to the map.
+  pc::push_key(' ');
+  pc::push_key(0x3C00);
+  char name[] = "kosmiran";
+  char* argv[] = {name, nullptr};
+  STARTUP(1, argv);
+  g_started = g;
   return 0;
 }
 
@@ -46,6 +70,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   fuzz::writefile(kSettingsFile, data, size);
   startfromfile();
   checkdrawable();
+  // Two zooms out take a wide field past 1, where only the Sun's disc
+  // guards itself; one picture shows both.
+  zoomout();
+  zoomout();
+  g.datechanged = 1;
+  redraw();
   if (!writesettings()) fuzz::broken("the settings could not be saved");
   startfromfile();
   checkdrawable();
