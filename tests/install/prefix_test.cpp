@@ -159,7 +159,7 @@ TEST(InstalledShot, DrawsFromTheInstalledDataWhereverItIsStarted) {
   EXPECT_FALSE(fs::exists(dir + "/home"));  // nothing of the user's folder
 }
 
-TEST(InstalledManPages, RenderWithoutWarningsAndHoldTheirSections) {
+TEST(InstalledManPages, RenderWithoutWarningsHoldTheirSectionsAndKeepQuotesAsTyped) {
   const std::string dir = installed("install_man");
   struct Page {
     const char* name;
@@ -178,6 +178,9 @@ TEST(InstalledManPages, RenderWithoutWarningsAndHoldTheirSections) {
     EXPECT_EQ(r.status, 0) << page.name;
     EXPECT_EQ(r.err, "") << page.name;
     for (const std::string& section : page.sections) EXPECT_TRUE(contains(r.out, "\n" + section + "\n")) << page.name << " " << section;
+    // A command copied from a page must run: no typographic quotes or dashes.
+    for (const char* typographic : {"\u201c", "\u201d", "\u2018", "\u2019", "\u2013", "\u2014"})
+      EXPECT_FALSE(contains(r.out, typographic)) << page.name << " " << typographic;
   }
 }
 
