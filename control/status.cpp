@@ -1,6 +1,7 @@
 // The status panel over the saved screen region.
 #include "control/status.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -63,8 +64,10 @@ void showpanel() {
   statusline(8, "Longitude = %.2lf", g.longitude);
   statusline(9, "Azimuth = %.2lf", g.azimuth);
   statusline(10, "Elevation = %.2lf", g.elevation);
-  statusline(11, "Vert FOV = %.2lf", 107.5 * std::asin(g.vfield));
-  statusline(12, "Horiz FOV = %.2lf", 107.5 * std::asin(g.hfield));
+  // Zooming out from a wide default can take a field parameter past 1,
+  // where it has no angle: the widest is shown, not "nan".
+  statusline(11, "Vert FOV = %.2lf", 107.5 * std::asin(std::min(g.vfield, 1.0)));
+  statusline(12, "Horiz FOV = %.2lf", 107.5 * std::asin(std::min(g.hfield, 1.0)));
   if (g.precise) modellines();
 }
 

@@ -63,6 +63,19 @@ TEST(StatusPanel, ShowsDateUniversalTimePlaceViewAndField) {
   }
 }
 
+TEST(StatusPanel, FieldZoomedOutPastOneShowsTheWidestAngle) {
+  sky::fresh(100);
+  state();
+  g.hfield = 1.25;
+  g.vfield = 0.9375;
+  statuspanel(kStatusShow);
+  const std::vector<uint8_t> shown = panelrow(12);
+  statuspanel(kStatusTakeDown);
+  sky::fresh(100);
+  puttext(2, 12, "Horiz FOV = 168.86", 5);
+  EXPECT_TRUE(shown == panelrow(12));
+}
+
 TEST(StatusPanel, TakingItDownRestoresTheMapBeneath) {
   sky::fresh(100);
   state();
