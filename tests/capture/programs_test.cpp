@@ -13,7 +13,6 @@
 
 using namespace capture_test;
 
-#if defined(PIXVAULT_PATH)
 namespace {
 
 const std::string kUsage =
@@ -92,7 +91,6 @@ TEST(PixvaultOnItsOwn, RestoresACaptureAndShowsItUntilAKey) {
   expectpngmatchesscreen(dir + "/restored.png", 0, 0, 800, 600, 100);
 }
 
-#if defined(CAPTURE2PNG_PATH)
 TEST(Capture2png, ThePictureMatchesTheScreenRegionItCameFrom) {
   const std::string dir = test_directory();
   const int corners[4] = {97, 590, 3, 7};
@@ -108,9 +106,7 @@ TEST(Capture2png, RefusesAFileWhoseHeaderDoesNotMatch) {
   EXPECT_NE(run_program(CAPTURE2PNG_PATH, {"cut", "cut.png"}, dir).status, 0);
   EXPECT_FALSE(fileexists(dir + "/cut.png"));
 }
-#endif
 
-#if defined(KOSMIRAN_PATH)
 // A working directory with the shipped data files, as kosmiran expects them.
 std::filesystem::path workdir(const std::string& name) {
   const std::string dir = test_directory(name);
@@ -194,7 +190,5 @@ TEST(KeyP, WithoutPixvaultBesideKosmiranSaysSoOnTheMessageLineAndGoesOn) {
   EXPECT_FALSE(std::equal(before.pixels.begin() + kMessageLineStart, before.pixels.end(),
                           after.pixels.begin() + kMessageLineStart));
 }
-#endif
 
 }  // namespace
-#endif

@@ -13,7 +13,6 @@
 
 namespace fs = std::filesystem;
 
-#if defined(KOSMIRAN_PATH)
 namespace {
 
 class HostileFiles : public ::testing::Test {
@@ -129,4 +128,3 @@ TEST_F(HostileFiles, EmptyOrEndlessConstantsFileIsAFatalStop) {
 }
 
 }  // namespace
-#endif

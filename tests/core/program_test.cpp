@@ -10,7 +10,6 @@
 
 namespace fs = std::filesystem;
 
-#if defined(KOSMIRAN_PATH)
 namespace {
 
 // The shipped data files in a working directory of the test's own, with a
@@ -126,4 +125,3 @@ TEST_F(Kosmiran, HandEditedMapEdgesAndStarCountStayInsideScreenAndArrays) {
 }
 
 }  // namespace
-#endif

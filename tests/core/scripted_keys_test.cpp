@@ -13,7 +13,6 @@
 #include "tests/frontend/shots.h"
 #include "tests/identify/celltext.h"
 
-#if defined(KOSMIRAN_PATH)
 namespace {
 
 // The shipped settings open on 15 January 2026 at 21:00 in Vienna; at 10:00
@@ -89,4 +88,3 @@ TEST(ScriptedKeys, EachKeyLineIsCarriedOutAsAPersonPressingItWouldBe) {
 }
 
 }  // namespace
-#endif
