@@ -78,7 +78,6 @@ inline GraphicsController::DecodedWrite decode_write(const std::array<uint8_t, 9
 inline constexpr uint16_t kDecodedRegisters = 1u << 0 | 1u << 1 | 1u << 3 | 1u << 5;
 }  // namespace detail
 
-
 // Port output, inline because every drawing routine programs the controller
 // between its memory accesses. The speaker's ports go to the speaker;
 // ports without a device ignore the write.
