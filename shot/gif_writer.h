@@ -17,16 +17,20 @@ class GifWriter {
   GifWriter() = default;
   GifWriter(const GifWriter&) = delete;
   GifWriter& operator=(const GifWriter&) = delete;
-  // An animation still open is closed and its file removed.
+  // An animation still open is abandoned: its file is removed and a file
+  // that was at its path before stays as it was.
   ~GifWriter();
 
   // Each call returns false with the reason in `error` when it fails.
   // Starts the file: a `width_px` x `height_px` screen, each frame shown
-  // for `delay_cs` hundredths of a second, the whole played in a loop.
+  // for `delay_cs` hundredths of a second, the whole played in a loop. The
+  // frames go into a file of this process beside `path` (through a symbolic
+  // link, beside its target), which takes the place of `path` at close.
   bool open(const std::string& path, int width_px, int height_px, int delay_cs, std::string& error);
   // One frame of palette indices 0..15, row by row.
   bool add_frame(std::span<const uint8_t> indices, std::string& error);
-  // Ends the file; false (and the file removed) when it could not be written.
+  // Ends the file and puts it at its path; false (and the file removed)
+  // when it could not be written.
   bool close(std::string& error);
 
  private:
@@ -34,7 +38,7 @@ class GifWriter {
   void abandon();
 
   GifFileType* gif_ = nullptr;
-  std::string path_;
+  std::string path_, unfinished_path_;
   int width_px_ = 0, height_px_ = 0, delay_cs_ = 0;
   std::vector<uint8_t> shown_;  // the picture as the frames so far leave it
   bool first_ = true;

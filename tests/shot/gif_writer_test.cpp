@@ -77,7 +77,36 @@ TEST(GifWriter, AFileThatCannotBeMadeOrIsLeftUnfinishedIsNotLeftBehind) {
     EXPECT_FALSE(unfinished.add_frame(std::vector<uint8_t>(kWidth, 3), error));
     EXPECT_EQ(error, "a frame of another size");
   }
-  EXPECT_FALSE(std::filesystem::exists(dir + "/b.gif"));
+  EXPECT_TRUE(std::filesystem::is_empty(dir));
+}
+
+TEST(GifWriter, AnEarlierFileIsReplacedOnlyByAFinishedAnimationAndThroughItsLink) {
+  namespace fs = std::filesystem;
+  const std::string dir = test_directory();
+  const std::vector<uint8_t> frame(kWidth * kHeight, 5);
+  std::string error;
+  write_file(dir + "/sky.gif", "an earlier animation");
+  fs::create_symlink("sky.gif", dir + "/link.gif");
+  {
+    shot::GifWriter unfinished;
+    ASSERT_TRUE(unfinished.open(dir + "/sky.gif", kWidth, kHeight, 10, error)) << error;
+    ASSERT_TRUE(unfinished.add_frame(frame, error)) << error;
+  }
+  EXPECT_EQ(read_file(dir + "/sky.gif"), "an earlier animation");
+
+  shot::GifWriter finished;
+  ASSERT_TRUE(finished.open(dir + "/link.gif", kWidth, kHeight, 10, error)) << error;
+  ASSERT_TRUE(finished.add_frame(frame, error)) << error;
+  EXPECT_EQ(read_file(dir + "/sky.gif"), "an earlier animation") << "until the close";
+  ASSERT_TRUE(finished.close(error)) << error;
+  EXPECT_TRUE(fs::is_symlink(dir + "/link.gif"));
+  const GifFile gif = read_gif(dir + "/sky.gif");
+  ASSERT_TRUE(gif.read) << gif.error;
+  ASSERT_EQ(gif.frames.size(), 1u);
+  EXPECT_EQ(gif.frames[0].picture.pixels, as_rgb(frame));
+  int files = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir)) ++files;
+  EXPECT_EQ(files, 2) << "the animation and its link, nothing unfinished";
 }
 
 }  // namespace

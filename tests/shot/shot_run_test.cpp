@@ -284,14 +284,18 @@ TEST(ShotRun, ThePrivateFolderIsGoneAfterEveryEnd) {
   EXPECT_EQ(exit_status(start_shot(dir, temporary, {"--find", "Xyzzy", "-o", "b.gif"})), 2);
   EXPECT_TRUE(fs::is_empty(temporary)) << "after a refusal";
 
-  // Interrupted in the middle of a long animation: the animation goes too.
+  // Interrupted in the middle of a long animation: the unfinished one goes,
+  // and the animation made before under its name stays.
+  write_file(dir + "/long.gif", "the animation of an earlier run");
   const pid_t pid = start_shot(dir, temporary, {"--step", "hour", "--frames", "100000", "-o", "long.gif"});
-  for (int tries = 0; tries < 1000 && !fs::exists(dir + "/long.gif"); ++tries) usleep(10000);
-  ASSERT_TRUE(fs::exists(dir + "/long.gif"));
+  const std::string unfinished = dir + "/.long.gif." + std::to_string(pid);
+  for (int tries = 0; tries < 1000 && !fs::exists(unfinished); ++tries) usleep(10000);
+  ASSERT_TRUE(fs::exists(unfinished));
   kill(pid, SIGINT);
   EXPECT_EQ(exit_status(pid), 128 + SIGINT);
   EXPECT_EQ(read_file(dir + "/.err"), "kosmiran-shot: interrupted\n");
-  EXPECT_FALSE(fs::exists(dir + "/long.gif"));
+  EXPECT_FALSE(fs::exists(unfinished));
+  EXPECT_EQ(read_file(dir + "/long.gif"), "the animation of an earlier run");
   EXPECT_TRUE(fs::is_empty(temporary)) << "after an interruption";
 }
 
