@@ -3,6 +3,9 @@
 
 #include <stdlib.h>
 
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <system_error>
 
@@ -16,9 +19,15 @@ PrivateDir::~PrivateDir() {
 
 bool PrivateDir::make(const std::filesystem::path& data_dir, const std::string& settings, std::string& error) {
   std::error_code ec;
-  std::string pattern = (std::filesystem::temp_directory_path(ec) / "kosmiran-shot-XXXXXX").string();
-  if (ec || !mkdtemp(pattern.data())) {
-    error = "cannot make a working folder in the temporary folder";
+  const std::filesystem::path temporary = std::filesystem::temp_directory_path(ec);
+  if (ec) {
+    const char* named = std::getenv("TMPDIR");
+    error = std::string("cannot use the temporary folder ") + (named ? named : "") + " (TMPDIR): " + ec.message();
+    return false;
+  }
+  std::string pattern = (temporary / "kosmiran-shot-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) {
+    error = "cannot make a working folder in " + temporary.string() + ": " + std::strerror(errno);
     return false;
   }
   path_ = pattern;

@@ -283,6 +283,12 @@ TEST(ShotRun, ThePrivateFolderIsGoneAfterEveryEnd) {
   EXPECT_TRUE(fs::is_empty(temporary)) << "after the last frame";
   EXPECT_EQ(exit_status(start_shot(dir, temporary, {"--find", "Xyzzy", "-o", "b.gif"})), 2);
   EXPECT_TRUE(fs::is_empty(temporary)) << "after a refusal";
+  // A temporary folder that is not there is named with the reason.
+  EXPECT_EQ(exit_status(start_shot(dir, temporary + "/missing", {"-o", "c.png"})), 2);
+  EXPECT_FALSE(fs::exists(dir + "/c.png"));
+  EXPECT_EQ(read_file(dir + "/.err"),
+            "kosmiran-shot: cannot use the temporary folder " + temporary + "/missing (TMPDIR): " +
+                std::make_error_code(std::errc::no_such_file_or_directory).message() + "\n");
 
   // Interrupted in the middle of a long animation: the unfinished one goes,
   // and the animation made before under its name stays.
