@@ -183,13 +183,17 @@ bool read_script(const std::string& path, Script& script, std::string& error) {
     return false;
   }
   script.path = path;
+  return parse_script(whole, script, error);
+}
+
+bool parse_script(const std::string& text, Script& script, std::string& error) {
   script.events.clear();
-  std::istringstream in(whole);
-  std::string text;
-  for (int line = 1; std::getline(in, text); ++line) {
+  std::istringstream in(text);
+  std::string line_text;
+  for (int line = 1; std::getline(in, line_text); ++line) {
     std::string problem;
-    if (!parse_script_line(text, line, script.events, problem)) {
-      error = path + ":" + std::to_string(line) + ": " + problem;
+    if (!parse_script_line(line_text, line, script.events, problem)) {
+      error = script.path + ":" + std::to_string(line) + ": " + problem;
       return false;
     }
   }

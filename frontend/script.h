@@ -28,6 +28,10 @@ struct Script {
 // "FILE:LINE: problem" (or "FILE: problem" when it cannot be read).
 bool read_script(const std::string& path, Script& script, std::string& error);
 
+// Parses the whole text of a script named `script.path` (set by the caller)
+// into its events; on failure returns false with "NAME:LINE: problem".
+bool parse_script(const std::string& text, Script& script, std::string& error);
+
 // Parses one line (without its newline) into `events` (none for blank lines
 // and comments); on failure returns false with the problem in `error`.
 bool parse_script_line(const std::string& text, int line, std::vector<ScriptEvent>& events,

@@ -25,6 +25,9 @@ void driver_interrupt(Registers& regs);
 namespace runtime {
 // The descriptor of the shared machine block, -1 while the block is private.
 int machine_fd();
+// Runs the program linked under `name` (see link_program) with this argument
+// vector on this machine; false when no such program is linked.
+bool run_linked_program(const char* name, const char* const* argv, int& status);
 // Writes out console text still buffered for standard output.
 void flush_console();
 // True while this process works on a machine its parent powered on.

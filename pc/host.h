@@ -56,4 +56,10 @@ void deliver_pending_events();
 // Machine time: headless hosts advance it, windowed hosts follow the wall clock.
 void advance_time_us(uint64_t us);
 
+// Where no process can be started (a web page), the programs that sit beside
+// the running one are linked into it: spawn runs the entry registered under
+// the program's name on this same machine. The entry returns its status.
+using ProgramEntry = int (*)(int argc, char** argv);
+void link_program(const char* name, ProgramEntry entry);
+
 }  // namespace pc

@@ -56,10 +56,8 @@ void check_writable(const shot::ShotRequest& r) {
 frontend::Script parse_script(const std::string& text) {
   frontend::Script script;
   script.path = "kosmiran-shot";
-  std::istringstream in(text);
-  std::string line, error;
-  for (int number = 1; std::getline(in, line); ++number)
-    if (!frontend::parse_script_line(line, number, script.events, error)) shot::refuse("script: " + error);
+  std::string error;
+  if (!frontend::parse_script(text, script, error)) shot::refuse("script: " + error);
   return script;
 }
 

@@ -6,12 +6,9 @@
 #include <filesystem>
 #include <string>
 
-namespace shot {
+#include "shot/run_plan.h"
 
-// The files the planetarium reads from its working folder, settings aside.
-inline constexpr const char* kDataFiles[] = {"bs2000.dat",  "bsx2000.dat",  "bsv2000.dat", "bc2000.dat",
-                                             "bsn2000.dat", "kosmcons.dat", "kosmfind.dat"};
-inline constexpr const char* kSettingsFileName = "kosmini.dat";
+namespace shot {
 
 class PrivateDir {
  public:

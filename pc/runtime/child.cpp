@@ -13,6 +13,7 @@
 
 #include "pc/devices.h"
 #include "pc/host.h"
+#include "pc/runtime/program_name.h"
 
 extern char** environ;
 
@@ -22,22 +23,14 @@ namespace {
 // "pixvault" or "PIXVAULT.EXE" -> "<directory of this program>/pixvault";
 // empty when the name could point anywhere else.
 std::string resolve_beside_program(std::string_view name) {
-  constexpr std::string_view kSuffix = ".exe";
-  if (name.size() > kSuffix.size()) {
-    std::string tail(name.substr(name.size() - kSuffix.size()));
-    for (char& c : tail) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    if (tail == kSuffix) name.remove_suffix(kSuffix.size());
-  }
-  if (name.empty() || name == "." || name == ".." || name.find('/') != std::string_view::npos) return {};
+  const std::string file = runtime::program_file_name(name);
+  if (file.empty()) return {};
   char self[PATH_MAX];
   const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
   if (n <= 0) return {};
   std::string path(self, static_cast<std::size_t>(n));
   path.erase(path.rfind('/') + 1);
-  std::string lower(name);
-  // DOS names are case-blind; the files beside us are lower case.
-  for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  return path + lower;
+  return path + file;
 }
 
 int status_of(int wait_status) {
@@ -48,6 +41,7 @@ int status_of(int wait_status) {
 }  // namespace
 
 int spawn(const char* name, const char* const* argv) {
+  if (int status = 0; runtime::run_linked_program(name, argv, status)) return status;
   const std::string path = resolve_beside_program(name ? name : "");
   if (path.empty() || access(path.c_str(), X_OK) != 0) return -1;
 

@@ -125,6 +125,12 @@ void power_on(const MachineOptions& options, Host* host) {
     g_attached = true;
     return;
   }
+#ifdef KOSMIRAN_ONE_PROCESS
+  // No process can be started here (a web page): the children are linked
+  // in and work on this block, which needs no sharing.
+  detail::private_block();
+  return;
+#endif
   // Not close-on-exec: a child started through spawn inherits the descriptor.
   g_fd = memfd_create("kosmiran-machine", 0);
   if (g_fd < 0 || ftruncate(g_fd, sizeof(MachineBlock)) != 0) refuse("cannot create the machine's memory");

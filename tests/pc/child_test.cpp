@@ -1,6 +1,7 @@
 // One machine across a parent and its child: the child, started through
 // spawn, sees and changes the parent's screen.
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
 
 #include "machine_fixture.h"
@@ -60,6 +61,27 @@ TEST(ChildProgram, IsFoundOnlyBesideTheRunningProgram) {
   EXPECT_EQ(pc::spawn("../pc/pc_test_child", argv), -1);
   EXPECT_EQ(pc::spawn("/bin/true", argv), -1);
   EXPECT_EQ(pc::spawn("", argv), -1);
+}
+
+
+// A program linked into this one (as in a web page) runs on this machine
+// under its DOS name, with its own copy of the words, and gives its status.
+int linked_child(int argc, char** argv) {
+  if (argc != 3 || std::strcmp(argv[0], "linked_child") != 0) return 99;
+  machine().planes[1][std::atoi(argv[1])] = static_cast<uint8_t>(std::atoi(argv[2]));
+  argv[1][0] = 'x';  // the caller's words stay as they were
+  return 7;
+}
+
+TEST(ChildProgram, LinkedProgramRunsOnTheSameMachineUnderItsDosName) {
+  pc::power_on(pc::MachineOptions{}, nullptr);
+  pc::link_program("linked_child", linked_child);
+  char position[] = "321";
+  const char* argv[] = {"LINKED_CHILD.EXE", position, "165", nullptr};
+  EXPECT_EQ(pc::spawn("LINKED_CHILD.EXE", argv), 7);
+  EXPECT_EQ(machine().planes[1][321], 165);
+  EXPECT_STREQ(position, "321");
+  EXPECT_EQ(pc::spawn("./linked_child", argv), -1) << "a path never names a linked program";
 }
 
 }  // namespace

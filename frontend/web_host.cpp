@@ -1,0 +1,176 @@
+// The web page front-end: the canvas, the page's input, the browser's turns.
+// The page's own script (frontend/web/page.js) keeps the canvas and the
+// input queue; these calls are the only way between it and the machine.
+#include "frontend/web_host.h"
+
+#include <emscripten.h>
+
+#include <cstring>
+
+#include "frontend/key_names.h"
+#include "frontend/poll_time.h"
+#include "pc/pc.h"
+
+namespace frontend {
+namespace {
+
+// The page's input as it reaches the machine.
+enum PageEvent : int { kNone = 0, kKey = 1, kMove = 2, kButton = 3, kLinkRequest = 4 };
+
+// The display's refresh: the busy program hands the browser its turn (and
+// the canvas its picture) this often, and a program that times something
+// while it waits for input is woken as often.
+constexpr double kFrameMs = 1000.0 / 60;
+constexpr int kWaitForEver = -1;
+
+// clang-format off
+EM_JS(void, page_present, (const uint8_t* rgba, int width_px, int height_px), {
+  KosmiranPage.present(HEAPU8.subarray(rgba, rgba + width_px * height_px * 4), width_px, height_px);
+});
+
+EM_JS(int, page_take_event, (int* numbers, char* name, int name_bytes), {
+  const e = KosmiranPage.takeEvent();
+  if (!e) return 0;
+  HEAP32[numbers >> 2] = e.x | 0;
+  HEAP32[(numbers >> 2) + 1] = e.y | 0;
+  stringToUTF8(e.name || "", name, name_bytes);
+  return e.kind;
+});
+
+EM_ASYNC_JS(void, page_wait_for_input, (int timeout_ms, double work_ms), {
+  await KosmiranPage.waitForInput(timeout_ms, work_ms);
+});
+
+EM_ASYNC_JS(void, page_yield, (), {
+  await KosmiranPage.yieldTurn();
+});
+
+EM_JS(void, page_show_link, (const char* address), {
+  KosmiranPage.showLink(UTF8ToString(address));
+});
+
+EM_JS(void, page_ended, (int status), {
+  KosmiranPage.ended(status);
+});
+// clang-format on
+
+uint32_t rgba_of(uint32_t rgb) {
+  return 0xFF000000u | (rgb >> 16 & 0xFFu) | (rgb & 0xFF00u) | (rgb & 0xFFu) << 16;
+}
+
+}  // namespace
+
+WebHost::WebHost(std::optional<Script> script, WebRequests requests) : requests_(requests) {
+  // The address's keys are typed as a script is, shots aside: the person
+  // takes over when they are used up.
+  if (script) player_.emplace(std::move(*script), [](const std::string&) { return true; });
+  start_ms_ = emscripten_get_now();
+}
+
+void WebHost::follow_wall_clock(double now_ms) {
+  const auto since_start = static_cast<uint64_t>((now_ms - start_ms_) * 1000.0);
+  if (since_start > advanced_us_) {
+    pc::advance_time_us(since_start - advanced_us_);
+    advanced_us_ = since_start;
+  }
+}
+
+void WebHost::present() {
+  render_screen(pc::machine(), frame_);
+  rgba_.resize(frame_.pixels.size() * 4);
+  auto* out = rgba_.data();
+  for (const uint32_t rgb : frame_.pixels) {
+    const uint32_t rgba = rgba_of(rgb);
+    std::memcpy(out, &rgba, 4);
+    out += 4;
+  }
+  page_present(rgba_.data(), frame_.width_px, frame_.height_px);
+  last_present_ms_ = emscripten_get_now();
+}
+
+void WebHost::take_page_input() {
+  int numbers[2];
+  char name[32];
+  for (int kind; (kind = page_take_event(numbers, name, sizeof name)) != kNone;) {
+    // While the address's keys are typed, the person's input waits its turn
+    // and is dropped, so that it cannot land in the middle of them.
+    const bool scripted = player_.has_value();
+    switch (kind) {
+      case kKey:
+        if (const auto key = key_word_for(name); key && !scripted) pc::push_key(*key);
+        break;
+      case kMove:
+        if (!scripted) pc::mouse_move_to(numbers[0], numbers[1]);
+        break;
+      case kButton:
+        if (!scripted && (numbers[0] == 0 || numbers[0] == 1)) pc::mouse_button(numbers[0], numbers[1] != 0);
+        break;
+      case kLinkRequest:
+        page_show_link(requests_.address_of_view ? requests_.address_of_view().c_str() : "");
+        break;
+      default: break;
+    }
+    looking_ = false;
+    input_taken_ms_ = emscripten_get_now();
+  }
+}
+
+// The same rule as the script player's: a key read that finds no key waits
+// for certain; key tests and the rest wait once the program has gone on
+// polling with the buffer empty for a person's reaction, counted at the
+// headless cost of its polls, so that the key test or two with which it
+// throws type-ahead away never holds it up.
+bool WebHost::program_waits(pc::Poll why) {
+  const bool input_poll = why == pc::Poll::key_test || why == pc::Poll::key_read || why == pc::Poll::mouse_poll;
+  if (!input_poll) {
+    if (looking_) {
+      looked_us_ += headless_poll_us(why);
+      timing_ = timing_ || why == pc::Poll::clock || why == pc::Poll::retrace;
+    }
+    return false;
+  }
+  if (!keyboard_empty()) {
+    looking_ = false;
+    return false;
+  }
+  if (!looking_) {
+    looking_ = true;
+    looked_us_ = 0;
+    timing_ = false;
+  }
+  looked_us_ += headless_poll_us(why);
+  return why == pc::Poll::key_read || looked_us_ >= kReactionUs;
+}
+
+void WebHost::poll(pc::Poll why) {
+  const double now_ms = emscripten_get_now();
+  follow_wall_clock(now_ms);
+  const bool input_poll = why == pc::Poll::key_test || why == pc::Poll::key_read || why == pc::Poll::mouse_poll;
+  if (input_poll) take_page_input();
+  if (player_ && player_->poll(why, pc::machine().time_us) == ScriptPlayer::Feed::used_up) player_.reset();
+
+  if (program_waits(why)) {
+    // How long the program worked on the last input (a redraw, mostly).
+    const double work_ms = now_ms - input_taken_ms_;
+    present();
+    // Nothing runs until the page has input for the program, unless the
+    // program times something, or the address's keys are still to come.
+    page_wait_for_input(player_ ? 0 : timing_ ? static_cast<int>(kFrameMs) : kWaitForEver, work_ms);
+    looking_ = false;
+    follow_wall_clock(emscripten_get_now());
+    take_page_input();
+    return;
+  }
+  if (now_ms - last_present_ms_ >= kFrameMs) {
+    present();
+    page_yield();
+  }
+}
+
+void WebHost::shutdown(int status) {
+  present();
+  if (requests_.keep_on_end) requests_.keep_on_end();
+  page_ended(status);
+}
+
+}  // namespace frontend

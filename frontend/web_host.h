@@ -1,0 +1,58 @@
+// The web page front-end: shows the machine's screen in the page's canvas,
+// turns the page's keys, mouse and buttons into machine input, lets machine
+// time follow the wall clock, and hands the browser its turn: while the
+// program works, at every frame; while it waits for input, until input comes.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "frontend/frame.h"
+#include "frontend/script_player.h"
+#include "pc/host.h"
+
+namespace frontend {
+
+// What the page asks of the program's side, besides machine input.
+struct WebRequests {
+  // "link to this view": the address of what is on the screen, or empty
+  // when the screen shows no map.
+  std::string (*address_of_view)() = nullptr;
+  // The program has ended: keep what must outlast the page (the settings).
+  void (*keep_on_end)() = nullptr;
+};
+
+class WebHost final : public pc::Host {
+ public:
+  // `script`: keys that lead the program to the view of the page's address,
+  // typed before the person's input is taken.
+  WebHost(std::optional<Script> script, WebRequests requests);
+
+  void poll(pc::Poll why) override;
+  void shutdown(int status) override;
+
+  // Shows the screen as it is now (the capture offers this picture).
+  void present();
+
+ private:
+  void take_page_input();
+  bool program_waits(pc::Poll why);
+  void follow_wall_clock(double now_ms);
+
+  std::optional<ScriptPlayer> player_;
+  WebRequests requests_;
+  Frame frame_;
+  std::vector<uint8_t> rgba_;
+  double start_ms_ = 0, last_present_ms_ = 0, input_taken_ms_ = 0;
+  uint64_t advanced_us_ = 0;
+  // Since the program last found a key or got input: the machine time its
+  // polls would cost headless, and whether it polled the clock or the
+  // retrace (it times something: an animation, the automatic mode's pause).
+  bool looking_ = false;
+  uint64_t looked_us_ = 0;
+  bool timing_ = false;
+};
+
+}  // namespace frontend

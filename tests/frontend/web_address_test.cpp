@@ -1,0 +1,90 @@
+// The web page's address: kosmiran-shot's option names as name=value pairs,
+// the values checked by the same table, and the address of a view read back.
+#include "frontend/web_address.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(WebAddress, ReadsTheViewThroughTheShotOptions) {
+  shot::ShotRequest r;
+  std::string error;
+  ASSERT_TRUE(frontend::request_from_address(
+      "date=-500-03-21&time=17:30&utc-offset=+1&lat=48.2&lon=16.37&az=%2D20&el=35&find=Alpha%20Centauri&zoom=-2&figures&grid&&mode=18",
+      r, error))
+      << error;
+  ASSERT_TRUE(r.date && r.time && r.utc_offset_h && r.latitude_deg && r.longitude_deg && r.azimuth_deg && r.elevation_deg);
+  EXPECT_EQ(r.date->year, -500);
+  EXPECT_EQ(r.date->month, 3);
+  EXPECT_EQ(r.time->hour * 100 + r.time->minute, 1730);
+  EXPECT_EQ(*r.utc_offset_h, 1.0) << "a plus sign stays a plus sign";
+  EXPECT_EQ(*r.azimuth_deg, -20.0);
+  EXPECT_EQ(r.find, "Alpha Centauri");
+  EXPECT_EQ(r.zoom_steps, -2);
+  EXPECT_TRUE(r.figures && r.grid);
+  EXPECT_FALSE(r.labels || r.boxes || r.status);
+  EXPECT_EQ(r.video_mode, 18);
+  EXPECT_TRUE(frontend::request_from_address("", r, error)) << "no address asks for nothing";
+}
+
+TEST(WebAddress, RefusesWhatNoViewHoldsInOneLine) {
+  const struct {
+    const char* address;
+    const char* said;
+  } cases[] = {
+      {"date=2020-13-01", "address: date=2020-13-01: "},
+      {"lat=95", "address: lat=95: a latitude from -90 to 90"},
+      {"time=25:00", "address: time=25:00: a time as HH:MM"},
+      {"colour=red", "address: colour is no name of a view"},
+      {"frames=3", "address: frames has no place in a page's address"},
+      {"output=x.png", "address: output has no place in a page's address"},
+      {"grid=1", "address: grid is a switch and takes no value"},
+      {"lat", "address: lat needs DEG"},
+      {"find=%zz", "address: find=%zz: a broken %-escape"},
+      {"find=ab%2", "a broken %-escape"},
+      {"date=2020-01-01&lon=400", "address: lon=400: a longitude between -360 and 360"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.address);
+    shot::ShotRequest r;
+    std::string error;
+    EXPECT_FALSE(frontend::request_from_address(c.address, r, error));
+    EXPECT_NE(error.find(c.said), std::string::npos) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos);
+  }
+}
+
+TEST(WebAddress, AddressOfAViewReadsBackAsTheSameView) {
+  shot::ShotRequest view;
+  view.date = shot::CivilDate{-44, 3, 15};
+  view.time = shot::ClockTime{6, 5, 9};
+  view.utc_offset_h = -3.5;
+  view.latitude_deg = -33.8688;
+  view.longitude_deg = 151.2093;
+  view.azimuth_deg = 187.25;
+  view.elevation_deg = 12.5;
+  view.zoom_steps = 3;
+  view.labels = view.boxes = view.status = true;
+  const std::string address = frontend::address_of(view);
+  EXPECT_EQ(address,
+            "date=-44-03-15&time=06:05:09&utc-offset=-3.5&lat=-33.8688&lon=151.2093&az=187.25&el=12.5&zoom=3&labels&"
+            "boxes&status");
+  shot::ShotRequest back;
+  std::string error;
+  ASSERT_TRUE(frontend::request_from_address(address, back, error)) << error;
+  EXPECT_EQ(back.date->year, -44);
+  EXPECT_EQ(back.time->second, 9);
+  EXPECT_EQ(*back.longitude_deg, 151.2093);
+  EXPECT_EQ(back.zoom_steps, 3);
+  EXPECT_TRUE(back.labels && back.boxes && back.status && !back.figures && !back.grid);
+}
+
+TEST(WebAddress, ZoomStepsCountTheZoomKeysToTheNearest) {
+  EXPECT_EQ(frontend::zoom_steps_between(60, 60), 0);
+  EXPECT_EQ(frontend::zoom_steps_between(60 * 0.8 * 0.8, 60), 2);
+  EXPECT_EQ(frontend::zoom_steps_between(60 * 1.25, 60), -1);
+  EXPECT_EQ(frontend::zoom_steps_between(0.2 * 60, 60), 7) << "the maximum magnification, between steps";
+  EXPECT_EQ(frontend::zoom_steps_between(0, 60), 0);
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+// The web page's figures for the README, in headless Chromium from a local
+// server: the size of the page's files, page load to the title screen, the
+// work of a date step in the page beside the native redraw benchmark, and
+// the processor time of a page that waits for a key.
+//   node measure.mjs WEB_DIR NATIVE_BUILD_DIR
+import { execFileSync } from "node:child_process";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { launchPage, serveFolders } from "./page_driver.mjs";
+
+const [webDir, buildDir] = process.argv.slice(2).map(p => path.resolve(p));
+const median = values => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+const files = ["index.html", "page.js", "page.css", "kosmiran.js", "kosmiran.wasm", "kosmiran.data"];
+const sizes = Object.fromEntries(files.map(f => [f, fs.statSync(path.join(webDir, f)).size]));
+const totalBytes = Object.values(sizes).reduce((a, b) => a + b, 0);
+
+const work = fs.mkdtempSync(path.join(os.tmpdir(), "kosmiran-page-measure-"));
+const server = await serveFolders({ "/": webDir });
+const browser = await launchPage(path.join(work, "profile"));
+const page = await browser.page(server.url, work);
+
+const loads = [];
+for (let i = 0; i < 5; ++i) {
+  await page.open("/");
+  loads.push((await page.progress()).firstWaitMs);
+}
+
+await page.type(["x", "F2"]);
+const steps = [];
+for (let i = 0; i < 31; ++i) {
+  await page.type(["D"]);
+  steps.push((await page.progress()).lastWorkMs);
+}
+
+const before = await page.page.metrics();
+await new Promise(done => setTimeout(done, 3000));
+const after = await page.page.metrics();
+const idleShare = (after.TaskDuration - before.TaskDuration) / 3;
+
+await browser.close();
+server.close();
+fs.rmSync(work, { recursive: true, force: true });
+
+// The program's progress lines share standard output with the figures.
+const benchOut = path.join(os.tmpdir(), `kosmiran-redraw-bench-${process.pid}.json`);
+execFileSync(path.join(buildDir, "bench", "redraw_bench"), ["--benchmark_filter=RedrawAfterDateStep",
+  "--benchmark_repetitions=3", `--benchmark_out=${benchOut}`, "--benchmark_out_format=json"], { stdio: "ignore" });
+const bench = JSON.parse(fs.readFileSync(benchOut, "utf8"));
+fs.rmSync(benchOut);
+const nativeUs = median(bench.benchmarks.filter(b => b.run_type === "iteration").map(b => b.real_time));
+
+console.log(`files: ${(totalBytes / 1e6).toFixed(2)} MB in all (${files.map(f => `${f} ${(sizes[f] / 1e3).toFixed(0)} kB`).join(", ")})`);
+console.log(`page load to the title screen: median ${median(loads).toFixed(0)} ms of ${loads.map(l => l.toFixed(0)).join(", ")}`);
+console.log(`date step in the page (key taken to the next wait): median ${(median(steps) * 1000).toFixed(0)} us`);
+console.log(`native redraw after a date step (redraw_bench): ${nativeUs.toFixed(0)} us; ratio ${(median(steps) * 1000 / nativeUs).toFixed(2)}x`);
+console.log(`processor time while the map waits for a key: ${(idleShare * 100).toFixed(2)} % of one core`);
