@@ -145,8 +145,6 @@ bool WebHost::program_waits(pc::Poll why) {
 void WebHost::poll(pc::Poll why) {
   const double now_ms = emscripten_get_now();
   follow_wall_clock(now_ms);
-  const bool input_poll = why == pc::Poll::key_test || why == pc::Poll::key_read || why == pc::Poll::mouse_poll;
-  if (input_poll) take_page_input();
   if (player_ && player_->poll(why, pc::machine().time_us) == ScriptPlayer::Feed::used_up) player_.reset();
 
   if (program_waits(why)) {
@@ -157,13 +155,19 @@ void WebHost::poll(pc::Poll why) {
     // program times something, or the address's keys are still to come.
     page_wait_for_input(player_ ? 0 : timing_ ? static_cast<int>(kFrameMs) : kWaitForEver, work_ms);
     looking_ = false;
-    follow_wall_clock(emscripten_get_now());
+    // The screen is as presented before the wait: the next frame is due a
+    // frame from now, not at once.
+    last_present_ms_ = emscripten_get_now();
+    follow_wall_clock(last_present_ms_);
     take_page_input();
     return;
   }
+  // The page's input is taken at the browser's turns: while the program
+  // works, a key typed waits for the next frame at most.
   if (now_ms - last_present_ms_ >= kFrameMs) {
     present();
     page_yield();
+    take_page_input();
   }
 }
 

@@ -1,7 +1,7 @@
 // The web page's figures for the README, in headless Chromium from a local
-// server: the size of the page's files, page load to the title screen, the
-// work of a date step in the page beside the native redraw benchmark, and
-// the processor time of a page that waits for a key.
+// server: the size of the page's files, page load to the title screen, a
+// redraw in the page beside the native redraw benchmark, and the processor
+// time of a page that waits for a key.
 //   node measure.mjs WEB_DIR NATIVE_BUILD_DIR
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
@@ -27,12 +27,21 @@ for (let i = 0; i < 5; ++i) {
   loads.push((await page.progress()).firstWaitMs);
 }
 
-await page.type(["x", "F2"]);
-const steps = [];
-for (let i = 0; i < 31; ++i) {
-  await page.type(["D"]);
-  steps.push((await page.progress()).lastWorkMs);
+// The work of a key, from the moment the page hands it over to the
+// program's next wait for input: a date step (its redraw) and a key the
+// map ignores (what every key costs besides: the poll loop until the
+// program is seen to wait again).
+async function workOf(key) {
+  const times = [];
+  for (let i = 0; i < 31; ++i) {
+    await page.type([key]);
+    times.push((await page.progress()).lastWorkMs);
+  }
+  return median(times);
 }
+await page.type(["x", "F2"]);
+const stepMs = await workOf("D");
+const ignoredMs = await workOf("j");
 
 const before = await page.page.metrics();
 await new Promise(done => setTimeout(done, 3000));
@@ -53,6 +62,7 @@ const nativeUs = median(bench.benchmarks.filter(b => b.run_type === "iteration")
 
 console.log(`files: ${(totalBytes / 1e6).toFixed(2)} MB in all (${files.map(f => `${f} ${(sizes[f] / 1e3).toFixed(0)} kB`).join(", ")})`);
 console.log(`page load to the title screen: median ${median(loads).toFixed(0)} ms of ${loads.map(l => l.toFixed(0)).join(", ")}`);
-console.log(`date step in the page (key taken to the next wait): median ${(median(steps) * 1000).toFixed(0)} us`);
-console.log(`native redraw after a date step (redraw_bench): ${nativeUs.toFixed(0)} us; ratio ${(median(steps) * 1000 / nativeUs).toFixed(2)}x`);
+const redrawUs = (stepMs - ignoredMs) * 1000;
+console.log(`date step in the page, key to the next wait: median ${(stepMs * 1000).toFixed(0)} us; an ignored key ${(ignoredMs * 1000).toFixed(0)} us`);
+console.log(`redraw in the page (the difference): ${redrawUs.toFixed(0)} us; native redraw after a date step (redraw_bench): ${nativeUs.toFixed(0)} us; ratio ${(redrawUs / nativeUs).toFixed(2)}x`);
 console.log(`processor time while the map waits for a key: ${(idleShare * 100).toFixed(2)} % of one core`);

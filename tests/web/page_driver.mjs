@@ -31,7 +31,11 @@ export async function serveFolders(folders) {
         response.writeHead(404).end();
         return;
       }
-      response.writeHead(200, { "Content-Type": kTypes[path.extname(file)] || "application/octet-stream", "Cache-Control": "no-store" });
+      // Cross-origin isolated, the page's clock reads to 5 us instead of 100.
+      response.writeHead(200, {
+        "Content-Type": kTypes[path.extname(file)] || "application/octet-stream", "Cache-Control": "no-store",
+        "Cross-Origin-Opener-Policy": "same-origin", "Cross-Origin-Embedder-Policy": "require-corp",
+      });
       response.end(data);
     });
   });
