@@ -25,7 +25,7 @@ constexpr int kWaitForEver = -1;
 
 // clang-format off
 EM_JS(void, page_present, (const uint8_t* rgba, int width_px, int height_px), {
-  KosmiranPage.present(HEAPU8.subarray(rgba, rgba + width_px * height_px * 4), width_px, height_px);
+  KosmiranPage.present(new Uint8ClampedArray(HEAPU8.buffer, rgba, width_px * height_px * 4), width_px, height_px);
 });
 
 EM_JS(int, page_take_event, (int* numbers, char* name, int name_bytes), {
@@ -76,6 +76,8 @@ void WebHost::follow_wall_clock(double now_ms) {
 }
 
 void WebHost::present() {
+  last_present_ms_ = emscripten_get_now();
+  if (!shown_screen_.take_if_changed(pc::machine())) return;
   render_screen(pc::machine(), frame_);
   rgba_.resize(frame_.pixels.size() * 4);
   auto* out = rgba_.data();
@@ -85,7 +87,6 @@ void WebHost::present() {
     out += 4;
   }
   page_present(rgba_.data(), frame_.width_px, frame_.height_px);
-  last_present_ms_ = emscripten_get_now();
 }
 
 void WebHost::take_page_input() {

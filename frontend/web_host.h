@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "frontend/frame.h"
+#include "frontend/screen_copy.h"
 #include "frontend/script_player.h"
 #include "pc/host.h"
 
@@ -33,7 +34,8 @@ class WebHost final : public pc::Host {
   void poll(pc::Poll why) override;
   void shutdown(int status) override;
 
-  // Shows the screen as it is now (the capture offers this picture).
+  // Shows the screen as it is now (the capture offers this picture), unless
+  // the canvas shows it already.
   void present();
 
  private:
@@ -43,6 +45,7 @@ class WebHost final : public pc::Host {
 
   std::optional<ScriptPlayer> player_;
   WebRequests requests_;
+  ScreenCopy shown_screen_;
   Frame frame_;
   std::vector<uint8_t> rgba_;
   double start_ms_ = 0, last_present_ms_ = 0, input_taken_ms_ = 0;

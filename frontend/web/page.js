@@ -58,7 +58,8 @@ const KosmiranPage = (() => {
       canvas.height = height;
       fitScale();
     }
-    context.putImageData(new ImageData(new Uint8ClampedArray(rgba), width, height), 0, 0);
+    // The pixels are a view of the machine's memory: the canvas copies them.
+    context.putImageData(new ImageData(rgba, width, height), 0, 0);
   }
 
   // --- keys -----------------------------------------------------------------
