@@ -83,7 +83,7 @@ bool request_from_address(std::string_view address, shot::ShotRequest& request, 
     const shot::OptionSpec* option = option_named(name);
     if (!option || !in_a_page(name)) {
       error = "address: " + name + (option ? " has no place in a page's address" : " is no name of a view") +
-              " (date, time, utc-offset, lat, lon, az, el, find, zoom, figures, labels, grid, boxes, status, mode)";
+              " (date, time, utc-offset, lat, lon, az, el, find, zoom, figures, labels, grid, boxes, status, mode, precise)";
       return false;
     }
     if (!option->argument && equals != std::string_view::npos) {
@@ -122,6 +122,7 @@ std::string address_of(const shot::ShotRequest& r) {
   if (r.boxes) add("boxes");
   if (r.status) add("status");
   if (r.video_mode != 0) add("mode=" + std::to_string(r.video_mode));
+  if (r.precise) add("precise");
   return address;
 }
 

@@ -16,8 +16,8 @@ namespace frontend {
 // a switch given a value or a broken %-escape.
 bool request_from_address(std::string_view address, shot::ShotRequest& request, std::string& error);
 
-// The address of the request's date, time, UT offset, place, view, zoom
-// and layers (its find and its output aside), read back by the above.
+// The address of the request's date, time, UT offset, place, view, zoom,
+// layers and model (its find and its output aside), read back by the above.
 std::string address_of(const shot::ShotRequest& request);
 
 // Presses of the zoom keys from the default field to this one: positive for

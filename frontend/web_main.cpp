@@ -125,6 +125,7 @@ std::string address_of_view() {
   view.grid = g.griddefault != 0;
   view.boxes = g.boxdefault != 0;
   view.status = g.statdefault != 0;
+  view.precise = g.precise != 0;
   return frontend::address_of(view);
 }
 
@@ -183,7 +184,9 @@ int main() {
 
   const std::string mode = std::to_string(open_link ? request.video_mode : 0);
   char program_name[] = "kosmiran";
+  char precise[] = "--precise";
   std::vector<char*> program_args{program_name};
+  if (open_link && request.precise) program_args.push_back(precise);
   if (open_link && request.video_mode != 0) program_args.push_back(const_cast<char*>(mode.c_str()));
   const int program_argc = static_cast<int>(program_args.size());
   program_args.push_back(nullptr);

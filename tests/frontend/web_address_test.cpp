@@ -10,7 +10,7 @@ TEST(WebAddress, ReadsTheViewThroughTheShotOptions) {
   shot::ShotRequest r;
   std::string error;
   ASSERT_TRUE(frontend::request_from_address(
-      "date=-500-03-21&time=17:30&utc-offset=+1&lat=48.2&lon=16.37&az=%2D20&el=35&find=Alpha%20Centauri&zoom=-2&figures&grid&&mode=18",
+      "date=-500-03-21&time=17:30&utc-offset=+1&lat=48.2&lon=16.37&az=%2D20&el=35&find=Alpha%20Centauri&zoom=-2&figures&grid&&mode=18&precise",
       r, error))
       << error;
   ASSERT_TRUE(r.date && r.time && r.utc_offset_h && r.latitude_deg && r.longitude_deg && r.azimuth_deg && r.elevation_deg);
@@ -24,6 +24,7 @@ TEST(WebAddress, ReadsTheViewThroughTheShotOptions) {
   EXPECT_TRUE(r.figures && r.grid);
   EXPECT_FALSE(r.labels || r.boxes || r.status);
   EXPECT_EQ(r.video_mode, 18);
+  EXPECT_TRUE(r.precise);
   EXPECT_TRUE(frontend::request_from_address("", r, error)) << "no address asks for nothing";
 }
 
@@ -39,6 +40,7 @@ TEST(WebAddress, RefusesWhatNoViewHoldsInOneLine) {
       {"frames=3", "address: frames has no place in a page's address"},
       {"output=x.png", "address: output has no place in a page's address"},
       {"grid=1", "address: grid is a switch and takes no value"},
+      {"precise=yes", "address: precise is a switch and takes no value"},
       {"lat", "address: lat needs DEG"},
       {"find=%zz", "address: find=%zz: a broken %-escape"},
       {"find=ab%2", "a broken %-escape"},
@@ -64,11 +66,11 @@ TEST(WebAddress, AddressOfAViewReadsBackAsTheSameView) {
   view.azimuth_deg = 187.25;
   view.elevation_deg = 12.5;
   view.zoom_steps = 3;
-  view.labels = view.boxes = view.status = true;
+  view.labels = view.boxes = view.status = view.precise = true;
   const std::string address = frontend::address_of(view);
   EXPECT_EQ(address,
             "date=-44-03-15&time=06:05:09&utc-offset=-3.5&lat=-33.8688&lon=151.2093&az=187.25&el=12.5&zoom=3&labels&"
-            "boxes&status");
+            "boxes&status&precise");
   shot::ShotRequest back;
   std::string error;
   ASSERT_TRUE(frontend::request_from_address(address, back, error)) << error;
@@ -76,7 +78,7 @@ TEST(WebAddress, AddressOfAViewReadsBackAsTheSameView) {
   EXPECT_EQ(back.time->second, 9);
   EXPECT_EQ(*back.longitude_deg, 151.2093);
   EXPECT_EQ(back.zoom_steps, 3);
-  EXPECT_TRUE(back.labels && back.boxes && back.status && !back.figures && !back.grid);
+  EXPECT_TRUE(back.labels && back.boxes && back.status && back.precise && !back.figures && !back.grid);
 }
 
 TEST(WebAddress, ZoomStepsCountTheZoomKeysToTheNearest) {

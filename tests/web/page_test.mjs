@@ -94,13 +94,20 @@ check("the capture key offers the capture file and its picture", async page => {
   if (size !== 10 + 4 * 100 * 600) throw new Error(`map1 holds ${size} bytes`);
 });
 
-const address = "date=2020-12-21&time=17:30&utc-offset=1&lat=48.2&lon=16.37&find=Jupiter";
-check("an address opens the sky of kosmiran-shot's options", async page => {
-  await page.open("/#" + address);
-  await page.waitIdle();
-  const options = address.split("&").flatMap(pair => ["--" + pair.split("=")[0], pair.split("=")[1]]);
-  execFileSync(path.join(binDir, "kosmiran-shot"), [...options, "-o", path.join(work, "link.png")], { stdio: "pipe" });
-  await page.expectCanvas("/reference/link.png");
+// The same sky with each model; the precise one last, for the link below.
+const jupiter = "date=2020-12-21&time=17:30&utc-offset=1&lat=48.2&lon=16.37&find=Jupiter";
+const addresses = [["link", jupiter], ["link-precise", jupiter + "&status&precise"]];
+check("an address opens the sky of kosmiran-shot's options, with either model", async page => {
+  for (const [name, address] of addresses) {
+    await page.open("/#" + address);
+    await page.waitIdle();
+    const options = address.split("&").flatMap(pair => ["--" + pair.split("=")[0], ...pair.split("=").slice(1)]);
+    execFileSync(path.join(binDir, "kosmiran-shot"), [...options, "-o", path.join(work, `${name}.png`)], { stdio: "pipe" });
+    await page.expectCanvas(`/reference/${name}.png`);
+  }
+  // Were the two pictures alike, the page could ignore the model unseen.
+  const [plain, precise] = addresses.map(([name]) => fs.readFileSync(path.join(work, `${name}.png`)));
+  if (plain.equals(precise)) throw new Error("the precise picture is the default one: the check proves nothing");
 });
 
 check("the link to this view opens the same picture", async page => {
@@ -108,7 +115,7 @@ check("the link to this view opens the same picture", async page => {
   await page.click("#link-view");
   await page.waitFor(() => !document.getElementById("link").hidden);
   const url = await page.evaluate(() => document.getElementById("link-address").href);
-  if (!/#date=2020-12-21&time=17:30:00&utc-offset=1&lat=48.2&lon=16.37&az=/.test(url)) throw new Error(`link ${url}`);
+  if (!/#date=2020-12-21&time=17:30:00&utc-offset=1&lat=48.2&lon=16.37&az=.*&status&precise$/.test(url)) throw new Error(`link ${url}`);
   await page.open(url.slice(url.indexOf("/", url.indexOf("//") + 2)));
   await page.waitIdle();
   if ((await page.canvasData()) !== before) throw new Error("the link shows another picture");
