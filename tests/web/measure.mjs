@@ -1,12 +1,13 @@
 // The web page's figures for the README, in headless Chromium from a local
 // server: the size of the page's files, page load to the title screen, a
-// redraw in the page beside the native redraw benchmark, and the processor
-// time of a page that waits for a key.
+// redraw in the page with each model beside the native redraw benchmark,
+// and the processor time of a page that waits for a key.
 //   node measure.mjs WEB_DIR NATIVE_BUILD_DIR
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
+import { fileURLToPath } from "node:url";
 import { launchPage, serveFolders } from "./page_driver.mjs";
 
 const [webDir, buildDir] = process.argv.slice(2).map(p => path.resolve(p));
@@ -39,9 +40,18 @@ async function workOf(key) {
   }
   return median(times);
 }
-await page.type(["x", "F2"]);
-const stepMs = await workOf("D");
-const ignoredMs = await workOf("j");
+// Each model on the shipped map: the default one past the title and help
+// pages, the precise one through the page's address, beside its benchmark.
+const models = [
+  { name: "default", open: "/", keys: ["x", "F2"], benchmark: "BM_RedrawAfterDateStep" },
+  { name: "precise", open: "/#precise", keys: [], benchmark: "BM_PreciseRedrawAfterDateStep" },
+];
+for (const model of models) {
+  await page.open(model.open);
+  await page.type(model.keys);
+  model.stepMs = await workOf("D");
+  model.ignoredMs = await workOf("j");
+}
 
 const before = await page.page.metrics();
 await new Promise(done => setTimeout(done, 3000));
@@ -53,16 +63,22 @@ server.close();
 fs.rmSync(work, { recursive: true, force: true });
 
 // The program's progress lines share standard output with the figures.
+// The benchmark reads the shipped files of this source tree (a build made
+// through ccache may not know the tree's path).
 const benchOut = path.join(os.tmpdir(), `kosmiran-redraw-bench-${process.pid}.json`);
-execFileSync(path.join(buildDir, "bench", "redraw_bench"), ["--benchmark_filter=RedrawAfterDateStep",
-  "--benchmark_repetitions=3", `--benchmark_out=${benchOut}`, "--benchmark_out_format=json"], { stdio: "ignore" });
+const source = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..", "..");
+execFileSync(path.join(buildDir, "bench", "redraw_bench"), [`--benchmark_filter=^(${models.map(m => m.benchmark).join("|")})$`,
+  "--benchmark_repetitions=3", `--benchmark_out=${benchOut}`, "--benchmark_out_format=json"],
+  { stdio: "ignore", env: { ...process.env, KOSMIRAN_SOURCE: source } });
 const bench = JSON.parse(fs.readFileSync(benchOut, "utf8"));
 fs.rmSync(benchOut);
-const nativeUs = median(bench.benchmarks.filter(b => b.run_type === "iteration").map(b => b.real_time));
+const nativeUs = name => median(bench.benchmarks.filter(b => b.run_type === "iteration" && b.run_name === name).map(b => b.real_time));
 
 console.log(`files: ${(totalBytes / 1e6).toFixed(2)} MB in all (${files.map(f => `${f} ${(sizes[f] / 1e3).toFixed(0)} kB`).join(", ")})`);
 console.log(`page load to the title screen: median ${median(loads).toFixed(0)} ms of ${loads.map(l => l.toFixed(0)).join(", ")}`);
-const redrawUs = (stepMs - ignoredMs) * 1000;
-console.log(`date step in the page, key to the next wait: median ${(stepMs * 1000).toFixed(0)} us; an ignored key ${(ignoredMs * 1000).toFixed(0)} us`);
-console.log(`redraw in the page (the difference): ${redrawUs.toFixed(0)} us; native redraw after a date step (redraw_bench): ${nativeUs.toFixed(0)} us; ratio ${(redrawUs / nativeUs).toFixed(2)}x`);
+for (const m of models) {
+  const redrawUs = (m.stepMs - m.ignoredMs) * 1000, native = nativeUs(m.benchmark);
+  console.log(`${m.name} model: date step in the page, key to the next wait: median ${(m.stepMs * 1000).toFixed(0)} us; an ignored key ${(m.ignoredMs * 1000).toFixed(0)} us`);
+  console.log(`${m.name} model: redraw in the page (the difference): ${redrawUs.toFixed(0)} us; native (redraw_bench ${m.benchmark}): ${native.toFixed(0)} us; ratio ${(redrawUs / native).toFixed(2)}x`);
+}
 console.log(`processor time while the map waits for a key: ${(idleShare * 100).toFixed(2)} % of one core`);
