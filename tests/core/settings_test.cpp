@@ -2,7 +2,6 @@
 // the write that never leaves a cut-off file, and the messages.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -214,10 +213,9 @@ bool writeswithlimit(rlim_t limit_bytes) {
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(3);
     _exit(writesettings() ? 1 : 0);
   }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) <= 1) << "child status " << status;
-  return WIFEXITED(status) && WEXITSTATUS(status) == 1;
+  const int status = exit_status(pid);
+  EXPECT_TRUE(status == 0 || status == 1) << "child status " << status;
+  return status == 1;
 }
 
 TEST_F(SettingsFile, WriteThatFailsPartWayLeavesTheOldContents) {

@@ -11,34 +11,45 @@
 #include <fstream>
 #include <sstream>
 
+pid_t start_program(const std::string& program, const std::vector<std::string>& args,
+                    const std::string& directory) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int in = open("/dev/null", O_RDONLY);
+    const int out = open((directory + "/.run_stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int err = open((directory + "/.run_stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (in < 0 || out < 0 || err < 0) _exit(126);
+    dup2(in, 0);
+    dup2(out, 1);
+    dup2(err, 2);
+    become_program(program, args, directory);
+  }
+  return pid;
+}
+
+int exit_status(pid_t pid) {
+  int status = 0;
+  return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 RunResult run_program(const std::string& program, const std::vector<std::string>& args,
                       const std::string& directory) {
-  const std::string out_path = directory + "/.run_stdout", err_path = directory + "/.run_stderr";
+  RunResult result;
+  result.status = exit_status(start_program(program, args, directory));
+  result.out = read_file(directory + "/.run_stdout");
+  result.err = read_file(directory + "/.run_stderr");
+  return result;
+}
+
+void become_program(const std::string& program, const std::vector<std::string>& args, const std::string& directory) {
   std::vector<std::string> words{program};
   words.insert(words.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (std::string& w : words) argv.push_back(w.data());
   argv.push_back(nullptr);
-
-  const pid_t pid = fork();
-  if (pid == 0) {
-    const int in = open("/dev/null", O_RDONLY);
-    const int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (in < 0 || out < 0 || err < 0 || chdir(directory.c_str()) != 0) _exit(126);
-    dup2(in, 0);
-    dup2(out, 1);
-    dup2(err, 2);
-    execv(program.c_str(), argv.data());
-    _exit(127);
-  }
-  RunResult result;
-  int wait_status = 0;
-  if (pid > 0 && waitpid(pid, &wait_status, 0) == pid && WIFEXITED(wait_status))
-    result.status = WEXITSTATUS(wait_status);
-  result.out = read_file(out_path);
-  result.err = read_file(err_path);
-  return result;
+  if (chdir(directory.c_str()) != 0) _exit(126);
+  execv(program.c_str(), argv.data());
+  _exit(127);
 }
 
 void write_file(const std::string& path, const std::string& text) { std::ofstream(path) << text; }

@@ -2,6 +2,8 @@
 // output, for end-to-end tests; and the folders and files such runs work in.
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 #include <vector>
 
@@ -12,11 +14,25 @@ struct RunResult {
   std::string out, err;
 };
 
-// Runs `program` with `args` (no shell) in `directory`, standard input
-// empty; its output passes through .run_stdout and .run_stderr there, so
-// every run needs a directory of its own test (test_directory()).
+// Starts `program` with `args` (no shell) in `directory`, standard input
+// empty; its output goes to .run_stdout and .run_stderr there, so every run
+// needs a directory of its own test (test_directory()). The child's process
+// id.
+pid_t start_program(const std::string& program, const std::vector<std::string>& args,
+                    const std::string& directory);
+
+// Waits for the child `pid`: its exit status, or -1 when it did not exit
+// normally.
+int exit_status(pid_t pid);
+
+// start_program and exit_status, with the output read back.
 RunResult run_program(const std::string& program, const std::vector<std::string>& args,
                       const std::string& directory);
+
+// In a child process: changes to `directory` and becomes `program` with
+// `args` (no shell); ends with status 126 or 127 when it cannot.
+[[noreturn]] void become_program(const std::string& program, const std::vector<std::string>& args,
+                                 const std::string& directory);
 
 // Writes `text` to `path`.
 void write_file(const std::string& path, const std::string& text);

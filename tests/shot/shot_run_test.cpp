@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <pty.h>
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -253,27 +252,10 @@ TEST(ShotRun, TheUsersOwnSettingsAreNeitherReadNorWritten) {
   EXPECT_FALSE(fs::exists(clean + "/kosmini.dat"));
 }
 
-// Starts kosmiran-shot in `dir` with its temporary folder in `temporary`,
-// standard output and error into files of `dir`.
-pid_t start_shot(const std::string& dir, const std::string& temporary, const std::vector<std::string>& args) {
-  std::vector<std::string> words{KOSMIRAN_SHOT_PATH};
-  words.insert(words.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& w : words) argv.push_back(w.data());
-  argv.push_back(nullptr);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (chdir(dir.c_str()) != 0 || !std::freopen(".out", "w", stdout) || !std::freopen(".err", "w", stderr)) _exit(126);
-    setenv("TMPDIR", temporary.c_str(), 1);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  return pid;
-}
-
-int exit_status(pid_t pid) {
-  int status = 0;
-  return waitpid(pid, &status, 0) == pid && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+// Starts kosmiran-shot in `dir` with its temporary folder in `temporary`.
+pid_t start_shot(const std::string& dir, const std::string& temporary, std::vector<std::string> args) {
+  args.insert(args.begin(), {"TMPDIR=" + temporary, KOSMIRAN_SHOT_PATH});
+  return start_program("/usr/bin/env", args, dir);
 }
 
 TEST(ShotRun, ThePrivateFolderIsGoneAfterEveryEnd) {
@@ -286,7 +268,7 @@ TEST(ShotRun, ThePrivateFolderIsGoneAfterEveryEnd) {
   // A temporary folder that is not there is named with the reason.
   EXPECT_EQ(exit_status(start_shot(dir, temporary + "/missing", {"-o", "c.png"})), 2);
   EXPECT_FALSE(fs::exists(dir + "/c.png"));
-  EXPECT_EQ(read_file(dir + "/.err"),
+  EXPECT_EQ(read_file(dir + "/.run_stderr"),
             "kosmiran-shot: cannot use the temporary folder " + temporary + "/missing (TMPDIR): " +
                 std::make_error_code(std::errc::no_such_file_or_directory).message() + "\n");
 
@@ -299,7 +281,7 @@ TEST(ShotRun, ThePrivateFolderIsGoneAfterEveryEnd) {
   ASSERT_TRUE(fs::exists(unfinished));
   kill(pid, SIGINT);
   EXPECT_EQ(exit_status(pid), 128 + SIGINT);
-  EXPECT_EQ(read_file(dir + "/.err"), "kosmiran-shot: interrupted\n");
+  EXPECT_EQ(read_file(dir + "/.run_stderr"), "kosmiran-shot: interrupted\n");
   EXPECT_FALSE(fs::exists(unfinished));
   EXPECT_EQ(read_file(dir + "/long.gif"), "the animation of an earlier run");
   EXPECT_TRUE(fs::is_empty(temporary)) << "after an interruption";
@@ -320,25 +302,14 @@ TEST(ShotRun, APlanetariumThatStopsIsReportedInItsOwnWords) {
 
 // Runs kosmiran-shot with a terminal as standard error; what the terminal got.
 std::string on_terminal(const std::string& dir, const std::vector<std::string>& args) {
-  std::vector<std::string> words{KOSMIRAN_SHOT_PATH};
-  words.insert(words.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& w : words) argv.push_back(w.data());
-  argv.push_back(nullptr);
   int terminal = -1;
   const pid_t pid = forkpty(&terminal, nullptr, nullptr, nullptr);
-  if (pid == 0) {
-    if (chdir(dir.c_str()) != 0) _exit(126);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
+  if (pid == 0) become_program(KOSMIRAN_SHOT_PATH, args, dir);
   std::string seen;
   char buffer[4096];
   for (ssize_t got; (got = read(terminal, buffer, sizeof buffer)) > 0;) seen.append(buffer, static_cast<size_t>(got));
-  int status = 0;
-  waitpid(pid, &status, 0);
   close(terminal);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << seen;
+  EXPECT_EQ(exit_status(pid), 0) << seen;
   return seen;
 }
 
