@@ -10,15 +10,12 @@
 
 #include "frontend/frame.h"
 #include "tests/frontend/run_program.h"
+#include "tests/frontend/settings_words.h"
 #include "tests/frontend/shots.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// The positions of the values in kosmini.dat.
-enum Setting { kYear = 4, kMonth, kDay, kHour, kMinute, kSecond, kLatitude, kLongitude, kAzimuth,
-               kElevation, kExtraDelay = 20, kLtMinusUt = 23 };
 
 // A working directory with the shipped data files, as the run command
 // prepares it.
@@ -35,14 +32,8 @@ std::vector<double> settings(const std::string& dir) {
   return values;
 }
 
-void setsetting(const std::string& dir, int index, const std::string& value) {
-  std::istringstream in(read_file(dir + "/kosmini.dat"));
-  std::vector<std::string> words;
-  for (std::string w; in >> w;) words.push_back(w);
-  words.at(index) = value;
-  std::string text;
-  for (const std::string& w : words) text += (text.empty() ? "" : " ") + w;
-  write_file(dir + "/kosmini.dat", text);
+void setsetting(const std::string& dir, SettingPlace place, const std::string& value) {
+  write_file(dir + "/kosmini.dat", with_values(read_file(dir + "/kosmini.dat"), {{place, value}}));
 }
 
 // Past the title and the help pages to the map, and the quit key.

@@ -8,16 +8,14 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "frontend/frame.h"
 #include "tests/frontend/run_program.h"
+#include "tests/frontend/settings_words.h"
 #include "tests/frontend/shots.h"
 #include "tests/shot/gif_frames.h"
 
@@ -25,24 +23,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Places of the values in kosmini.dat, counted from 0.
-enum Setting : int {
-  kYear = 4, kMonth, kDay, kHour, kMinute, kSecond, kLat, kLon, kAz, kEl,
-  kFigures = 15, kStatus, kBoxes, kGrid = 21, kLabels, kLtMinusUt
-};
-
 // The shipped settings with these values put in, and every layer off
 // unless set here.
-std::string shipped_with(std::map<Setting, std::string> values) {
-  std::ifstream in(KOSMIRAN_SHARE "/kosmini.dat");
-  std::vector<std::string> fields;
-  for (std::string w; in >> w;) fields.push_back(w);
-  EXPECT_EQ(fields.size(), 24u);
-  for (Setting layer : {kFigures, kStatus, kBoxes, kGrid, kLabels}) values.try_emplace(layer, "0");
-  for (const auto& [at, value] : values) fields.at(at) = value;
-  std::string line;
-  for (const std::string& f : fields) line += f + " ";
-  return line + "\n";
+std::string shipped_with(std::map<SettingPlace, std::string> values) {
+  for (SettingPlace layer : {kFigures, kStatus, kBoxes, kGrid, kLabels}) values.try_emplace(layer, "0");
+  return with_values(read_file(KOSMIRAN_SHARE "/kosmini.dat"), values);
 }
 
 RunResult shot(const std::string& dir, const std::vector<std::string>& args) {
@@ -66,7 +51,7 @@ std::string find_keys(const std::string& name) { return "key f\ntype " + name + 
 struct SameAsKosmiran {
   const char* what;
   std::vector<std::string> args;  // of kosmiran-shot, without -o
-  std::map<Setting, std::string> settings;
+  std::map<SettingPlace, std::string> settings;
   std::string keys;  // of kosmiran, "shot pN.png" for frame N
   std::string mode;  // or another argument of kosmiran's own
   int frames;
@@ -82,12 +67,12 @@ TEST(ShotRun, PicturesAreByteForByteTheOnesKosmiranDrawsFromTheSameKeys) {
        {"--date", "2020-12-21", "--time", "17:30", "--utc-offset", "1", "--lat", "48.2", "--lon", "16.37",
         "--find", "Jupiter"},
        {{kYear, "2020"}, {kMonth, "12"}, {kDay, "21"}, {kHour, "17"}, {kMinute, "30"}, {kSecond, "0"},
-        {kLat, "48.2"}, {kLon, "16.37"}, {kLtMinusUt, "1"}},
+        {kLatitude, "48.2"}, {kLongitude, "16.37"}, {kLtMinusUt, "1"}},
        find_keys("Jupiter") + "shot p1.png\n", "", 1, true},
       {"every layer, zoomed in, in mode 18",
        {"--az", "135", "--el", "40", "--figures", "--labels", "--grid", "--boxes", "--status", "--zoom", "2",
         "--mode", "18"},
-       {{kAz, "135"}, {kEl, "40"}, {kFigures, "1"}, {kLabels, "1"}, {kGrid, "1"}, {kBoxes, "1"}, {kStatus, "1"}},
+       {{kAzimuth, "135"}, {kElevation, "40"}, {kFigures, "1"}, {kLabels, "1"}, {kGrid, "1"}, {kBoxes, "1"}, {kStatus, "1"}},
        "key Z\nkey Z\nshot p1.png\n", "18", 1},
       {"a star found before Christ, zoomed out, in mode 16",
        {"--date", "-500-03-21", "--time", "04:00:30", "--find", "Vega", "--zoom", "-1", "--figures", "--mode",
@@ -99,7 +84,7 @@ TEST(ShotRun, PicturesAreByteForByteTheOnesKosmiranDrawsFromTheSameKeys) {
        {"--date", "2017-08-21", "--time", "17:20", "--utc-offset", "0", "--lat", "44.633", "--lon", "-121.129",
         "--find", "Sun", "--status", "--precise"},
        {{kYear, "2017"}, {kMonth, "8"}, {kDay, "21"}, {kHour, "17"}, {kMinute, "20"}, {kSecond, "0"},
-        {kLat, "44.633"}, {kLon, "-121.129"}, {kLtMinusUt, "0"}, {kStatus, "1"}},
+        {kLatitude, "44.633"}, {kLongitude, "-121.129"}, {kLtMinusUt, "0"}, {kStatus, "1"}},
        find_keys("Sun") + "shot p1.png\n", "--precise", 1},
       {"day steps across the 1582 gap",
        {"--date", "1582-10-03", "--step", "day", "--frames", "3"},

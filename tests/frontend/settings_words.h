@@ -1,0 +1,16 @@
+// A settings file (kosmini.dat) with values of a test's own, for the tests
+// that start the programs end to end from settings they choose.
+#pragma once
+
+#include <map>
+#include <string>
+
+// The places of the values in the file, counted from 0.
+enum SettingPlace : int {
+  kYear = 4, kMonth, kDay, kHour, kMinute, kSecond, kLatitude, kLongitude, kAzimuth, kElevation,
+  kFigures = 15, kStatus, kBoxes, kExtraDelay = 20, kGrid, kLabels, kLtMinusUt
+};
+
+// The 24 words of the settings `text` with `values` put in at their places,
+// a space between each two.
+std::string with_values(const std::string& text, const std::map<SettingPlace, std::string>& values);
