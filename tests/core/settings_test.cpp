@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <string>
+#include <tuple>
 
 #include "control/ending.h"
 #include "control/fatal.h"
@@ -33,46 +34,22 @@ class SettingsFile : public ::testing::Test {
   }
 };
 
-// Every value different, each exact at six decimals.
-void setdistinctvalues() {
-  g.mapleft = 12, g.maptop = 21, g.hfield = 0.5, g.vfield = 0.375;
-  g.year = -1234, g.month = 11, g.day = 30, g.hour = 23.5, g.minute = 59.25, g.second = 1.125;
-  g.latitude = -33.875, g.longitude = 151.25, g.azimuth = -15, g.elevation = 42.5;
-  g.statshown = 1, g.condefault = 1, g.statdefault = 0, g.boxdefault = 1, g.deffield = 0.625;
-  g.nstars = 2000, g.extradelay = 100000, g.griddefault = 1, g.labdefault = 0, g.ltminusut = -9.5;
+// The persisted values of `s` in the file's order.
+auto persisted(ProgramState& s) {
+  return std::tie(s.mapleft, s.maptop, s.hfield, s.vfield, s.year, s.month, s.day, s.hour, s.minute, s.second,
+                  s.latitude, s.longitude, s.azimuth, s.elevation, s.statshown, s.condefault, s.statdefault,
+                  s.boxdefault, s.deffield, s.nstars, s.extradelay, s.griddefault, s.labdefault, s.ltminusut);
 }
 
-// The values of setdistinctvalues as the file holds them.
+// Every value different, each exact at six decimals, and as the file holds them.
+const auto kDistinctValues = std::make_tuple(12, 21, 0.5, 0.375, -1234, 11, 30, 23.5, 59.25, 1.125, -33.875, 151.25,
+                                             -15, 42.5, 1, 1, 0, 1, 0.625, 2000, 100000, 1, 0, -9.5);
 const char* const kDistinctText =
     "12 21 0.500000 0.375000 -1234.000000 11 30 23.500000 59.250000 1.125000 -33.875000 "
     "151.250000 -15.000000 42.500000 1 1 0 1 0.625000 2000 100000 1 0 -9.500000";
 
-void expectdistinctvalues() {
-  EXPECT_EQ(g.mapleft, 12);
-  EXPECT_EQ(g.maptop, 21);
-  EXPECT_EQ(g.hfield, 0.5);
-  EXPECT_EQ(g.vfield, 0.375);
-  EXPECT_EQ(g.year, -1234);
-  EXPECT_EQ(g.month, 11);
-  EXPECT_EQ(g.day, 30);
-  EXPECT_EQ(g.hour, 23.5);
-  EXPECT_EQ(g.minute, 59.25);
-  EXPECT_EQ(g.second, 1.125);
-  EXPECT_EQ(g.latitude, -33.875);
-  EXPECT_EQ(g.longitude, 151.25);
-  EXPECT_EQ(g.azimuth, -15);
-  EXPECT_EQ(g.elevation, 42.5);
-  EXPECT_EQ(g.statshown, 1);
-  EXPECT_EQ(g.condefault, 1);
-  EXPECT_EQ(g.statdefault, 0);
-  EXPECT_EQ(g.boxdefault, 1);
-  EXPECT_EQ(g.deffield, 0.625);
-  EXPECT_EQ(g.nstars, 2000);
-  EXPECT_EQ(g.extradelay, 100000);
-  EXPECT_EQ(g.griddefault, 1);
-  EXPECT_EQ(g.labdefault, 0);
-  EXPECT_EQ(g.ltminusut, -9.5);
-}
+void setdistinctvalues() { persisted(g) = kDistinctValues; }
+void expectdistinctvalues() { EXPECT_EQ(persisted(g), kDistinctValues); }
 
 TEST_F(SettingsFile, WritesOneLineInTheThreeFormatsAndReadsItBack) {
   setdistinctvalues();
