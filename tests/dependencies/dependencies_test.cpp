@@ -132,25 +132,28 @@ TEST(LayerCheck, AnIncludePastTheLinksIsNamedWithTheLayersItCrosses) {
 }
 
 TEST(LayerCheck, LinksAndOwnershipThatBreakTheLayersAreRefused) {
-  Tree upward;
-  upward.target("kos_ground").links = "kos_pc;kos_graphics";
-  EXPECT_EQ(upward.check(), std::vector<std::string>{"the shared ground (kos_ground) links graphics (kos_graphics), "
-                                                     "a layer above it: a layer links only the layers below it"});
-
-  Tree frontend;
-  frontend.target("kos_frontend").links = "kos_pc;kos_ground";
-  EXPECT_EQ(frontend.check(), std::vector<std::string>{"kos_frontend links the shared ground (kos_ground): a host of "
-                                                       "the machine links only kos_pc"});
-
-  Tree layerhost;
-  layerhost.target("kos_graphics").links = "kos_ground;kos_frontend";
-  EXPECT_EQ(layerhost.check(), std::vector<std::string>{"graphics (kos_graphics) links kos_frontend: the planetarium's "
-                                                        "layers never link a host of the machine"});
-
-  Tree twice;
-  twice.target("kos_frontend").sources = "host.h;/s/graphics/text.h";
-  EXPECT_EQ(twice.check(), std::vector<std::string>{"graphics/text.h belongs to both kos_graphics and kos_frontend: "
-                                                    "a file belongs to one library"});
+  struct Case {
+    const char* target;
+    std::string Tree::Entry::*field;
+    const char* value;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"kos_ground", &Tree::Entry::links, "kos_pc;kos_graphics",
+       "the shared ground (kos_ground) links graphics (kos_graphics), a layer above it: a layer links only the "
+       "layers below it"},
+      {"kos_frontend", &Tree::Entry::links, "kos_pc;kos_ground",
+       "kos_frontend links the shared ground (kos_ground): a host of the machine links only kos_pc"},
+      {"kos_graphics", &Tree::Entry::links, "kos_ground;kos_frontend",
+       "graphics (kos_graphics) links kos_frontend: the planetarium's layers never link a host of the machine"},
+      {"kos_frontend", &Tree::Entry::sources, "host.h;/s/graphics/text.h",
+       "graphics/text.h belongs to both kos_graphics and kos_frontend: a file belongs to one library"},
+  };
+  for (const Case& c : cases) {
+    Tree tree;
+    tree.target(c.target).*c.field = c.value;
+    EXPECT_EQ(tree.check(), std::vector<std::string>{c.message}) << c.target << ": " << c.value;
+  }
 
   Tree gone;
   gone.targets.erase(gone.targets.begin() + 2);
