@@ -7,12 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "astro/calendar.h"
-#include "astro/frames.h"
 #include "astro/mapplan.h"
 #include "graphics/text.h"
-#include "skymap/horizon.h"
-#include "tests/astro/tables.h"
+#include "tests/skymap/observe.h"
 #include "tests/skymap/sky.h"
 
 namespace {
@@ -36,32 +33,7 @@ constexpr double kSunDegrees = 0.03, kMarsDegrees = 0.055, kUranusDegrees = 1.2,
 double tolerance(double degrees) { return degrees * M_PI / 180 * g.maphalfw / g.hfield + 1; }
 
 void delftatj2000(double azimuth, double elevation, double hfield) {
-  loadshippedconstants();
-  sky::fresh(100);
-  g.year = 2000;
-  g.month = 1;
-  g.day = 1;
-  g.hour = 12;
-  g.minute = 0;
-  g.second = 0;
-  g.ltminusut = 0;
-  g.latitude = 52.0;
-  g.longitude = 4.37;
-  g.azimuth = azimuth;
-  g.elevation = elevation;
-  g.hfield = hfield;
-  g.vfield = 0.75 * hfield;
-  g.julday = DAYNUMBER(g.year, g.month, g.day);
-  picturetime();
-  SKYMATRICES();
-  drawhorizon();
-}
-
-int countcolour(int x0, int y0, int radius, int colour) {
-  int n = 0;
-  for (int y = y0 - radius; y <= y0 + radius; ++y)
-    for (int x = x0 - radius; x <= x0 + radius; ++x) n += sky::colour(x, y) == colour;
-  return n;
+  sky::observe({2000, 1, 1, 12, 52.0, 4.37, azimuth, elevation, hfield});
 }
 
 TEST(MapPlan, SunDiscStandsWhereTheEphemerisPutsTheSun) {
@@ -72,7 +44,7 @@ TEST(MapPlan, SunDiscStandsWhereTheEphemerisPutsTheSun) {
   EXPECT_EQ(sky::colour(planxy[2].x, planxy[2].y), 14);
   // R = 782 / (asin 0.64 x 430) = 2.6 pixels: rows of 7, 5, 5 and 1 pixels
   // from the centre out, 29 in all.
-  EXPECT_EQ(countcolour(planxy[2].x, planxy[2].y, 5, 14), 29);
+  EXPECT_EQ(sky::pixelsaround(planxy[2].x, planxy[2].y, 5, 14), 29);
 }
 
 TEST(MapPlan, MoonDiscIsLitOnTheSideOfTheSun) {
@@ -88,7 +60,7 @@ TEST(MapPlan, MoonDiscIsLitOnTheSideOfTheSun) {
   EXPECT_EQ(sky::colour(x - 14, y), 15) << "left rim lit";
   EXPECT_EQ(sky::colour(x + 14, y), 8) << "right rim dark";
   EXPECT_EQ(sky::colour(x, y), 8) << "centre dark in a crescent";
-  const double lit = countcolour(x, y, 15, 15), dark = countcolour(x, y, 15, 8);
+  const double lit = sky::pixelsaround(x, y, 15, 15), dark = sky::pixelsaround(x, y, 15, 8);
   EXPECT_NEAR(lit / (lit + dark), 0.23, 0.03);
 }
 

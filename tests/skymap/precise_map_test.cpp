@@ -6,15 +6,11 @@
 
 #include <cmath>
 
-#include "astro/calendar.h"
-#include "astro/ephemeris.h"
-#include "astro/frames.h"
 #include "astro/mapplan.h"
 #include "astro/refraction.h"
 #include "control/find.h"
 #include "data/arrays.h"
-#include "skymap/horizon.h"
-#include "tests/astro/tables.h"
+#include "tests/skymap/observe.h"
 #include "tests/skymap/sky.h"
 
 namespace {
@@ -27,32 +23,9 @@ constexpr double kMaximumZoom = 0.128;  // the field of Ctrl-Z with the shipped 
 // azimuth/elevation (degrees), with the model chosen by `precise`.
 void picture(int year, int month, int day, double hour, double latitude, double longitude, double azimuth,
              double elevation, int precise) {
-  loadshippedconstants();
-  sky::fresh(100);
   g.precise = static_cast<int16_t>(precise);
-  g.year = year;
-  g.month = static_cast<int16_t>(month);
-  g.day = static_cast<int16_t>(day);
-  g.hour = hour;
-  g.minute = g.second = g.ltminusut = 0;
-  g.latitude = latitude;
-  g.longitude = longitude;
-  g.azimuth = azimuth;
-  g.elevation = elevation;
-  g.hfield = kMaximumZoom;
-  g.vfield = 0.75 * kMaximumZoom;
-  g.julday = DAYNUMBER(g.year, g.month, g.day);
-  picturetime();
-  skyframes();
-  drawhorizon();
+  sky::observe({year, month, day, hour, latitude, longitude, azimuth, elevation, kMaximumZoom});
   MAPPLAN(0);
-}
-
-int yellowaround(int x0, int y0, int radius) {
-  int n = 0;
-  for (int y = y0 - radius; y <= y0 + radius; ++y)
-    for (int x = x0 - radius; x <= x0 + radius; ++x) n += sky::colour(x, y) == kYellow;
-  return n;
 }
 
 // Every test leaves the specified model on for the tests after it.
@@ -82,7 +55,7 @@ TEST_F(PreciseMap, TheEclipseOf2017IsTotalFromMadrasOregonWhereTheSpecifiedModel
     const int sx = planxy[kSun].x, sy = planxy[kSun].y;
     ASSERT_LT(sx, 1000) << "the Sun is on the map";
     ASSERT_LT(planxy[kMoon].x, 1000) << "the Moon is on the map";
-    const int yellow = yellowaround(sx, sy, 16);
+    const int yellow = sky::pixelsaround(sx, sy, 16, kYellow);
     EXPECT_LE(yellow, c.most_yellow) << "precise " << c.precise;
     EXPECT_GE(yellow, c.least_yellow) << "precise " << c.precise;
     if (c.precise) {

@@ -126,4 +126,13 @@ inline int litpixels() {
   return n;
 }
 
+// Number of pixels of `colour` in the square of half side `radius` around
+// (x0, y0).
+inline int pixelsaround(int x0, int y0, int radius, int colour) {
+  int n = 0;
+  for (int y = y0 - radius; y <= y0 + radius; ++y)
+    for (int x = x0 - radius; x <= x0 + radius; ++x) n += sky::colour(x, y) == colour;
+  return n;
+}
+
 }  // namespace sky
