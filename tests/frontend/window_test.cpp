@@ -56,7 +56,13 @@ TEST(Window, BellSoundsTheSpeakerThroughTheAudioDeviceUnlessMuted) {
   if (!on_path("Xvfb")) GTEST_SKIP() << "Xvfb not installed (xvfb)";
   const XDisplay display;
   ASSERT_FALSE(display.name().empty()) << display.error();
-  constexpr double kRateHz = 44100, kBellHz = 1193182.0 / 1331, kBellSeconds = 0.25;
+  // The bell's quarter second of machine time is the machine's own test.
+  // Here machine time follows the wall clock and the audio device hears
+  // the speaker as the host saw it at its last poll, in buffers of 12 ms,
+  // so on a loaded machine the tone comes out some buffers short or long.
+  // The bounds tell that apart from a tone cut off at once (a buffer or
+  // two) or one that sounds on through the second the script waits after.
+  constexpr double kRateHz = 44100, kBellHz = 1193182.0 / 1331, kShortestSeconds = 0.125, kLongestSeconds = 0.75;
   struct Case {
     const char* what;
     const char* driver;  // SDL_AUDIODRIVER
@@ -71,7 +77,7 @@ TEST(Window, BellSoundsTheSpeakerThroughTheAudioDeviceUnlessMuted) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const std::string dir = test_directory(std::to_string(n++));
-    write_file(dir + "/s.txt", "key Ctrl-G\nwait 500\nkey Esc\n");
+    write_file(dir + "/s.txt", "key Ctrl-G\nwait 1000\nkey Esc\n");
     const std::string scale = std::string(c.option) == "--scale" ? " 1" : "";
     const RunResult run = run_program(
         "/bin/sh",
@@ -95,7 +101,8 @@ TEST(Window, BellSoundsTheSpeakerThroughTheAudioDeviceUnlessMuted) {
       continue;
     }
     ASSERT_GT(sounding, 0) << wave.size() << " samples, all silent";
-    EXPECT_NEAR(sounding / kRateHz, kBellSeconds, 0.05) << "seconds of tone";
+    EXPECT_GE(sounding / kRateHz, kShortestSeconds) << "seconds of tone";
+    EXPECT_LE(sounding / kRateHz, kLongestSeconds) << "seconds of tone";
     EXPECT_NEAR(flips / 2.0 / (sounding / kRateHz), kBellHz, 0.02 * kBellHz) << "hertz";
   }
 }
