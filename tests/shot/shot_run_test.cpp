@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -262,8 +263,12 @@ TEST(ShotRun, ThePrivateFolderIsGoneAfterEveryEnd) {
   write_file(dir + "/long.gif", "the animation of an earlier run");
   const pid_t pid = start_shot(dir, temporary, {"--step", "hour", "--frames", "100000", "-o", "long.gif"});
   const std::string unfinished = dir + "/.long.gif." + std::to_string(pid);
-  for (int tries = 0; tries < 1000 && !fs::exists(unfinished); ++tries) usleep(10000);
-  ASSERT_TRUE(fs::exists(unfinished));
+  // Looked for until it shows or the run ends, however slow the machine is
+  // to draw the first frame; a run that does neither meets the test's time
+  // limit.
+  int status = 0;
+  while (!fs::exists(unfinished) && waitpid(pid, &status, WNOHANG) == 0) usleep(10000);
+  ASSERT_TRUE(fs::exists(unfinished)) << "the run ended first, status " << status;
   kill(pid, SIGINT);
   EXPECT_EQ(exit_status(pid), 128 + SIGINT);
   EXPECT_EQ(read_file(dir + "/.run_stderr"), "kosmiran-shot: interrupted\n");
