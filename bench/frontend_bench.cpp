@@ -17,8 +17,7 @@ pc::MachineBlock& random_screen() {
   pc::MachineBlock& m = pc::machine();
   m.video_mode = 0x102;
   std::mt19937 random(1);
-  for (auto& plane : m.planes)
-    for (auto& byte : plane) byte = static_cast<uint8_t>(random());
+  for (auto& word : m.vram) word = static_cast<uint32_t>(random());
   return m;
 }
 
@@ -26,7 +25,7 @@ void BM_PlanesToRgbFrame(benchmark::State& state) {
   const pc::MachineBlock& m = random_screen();
   std::vector<uint32_t> frame(kPixels);
   for (auto _ : state) {
-    frontend::planar_to_rgb(m.planes, kWidthPx, kHeightPx, frame);
+    frontend::planar_to_rgb(m.vram, kWidthPx, kHeightPx, frame);
     benchmark::DoNotOptimize(frame.data());
     benchmark::ClobberMemory();
   }

@@ -33,14 +33,14 @@ void render_screen(const pc::MachineBlock& m, Frame& frame);
 // The planes as 16-colour pixels: `height_px` rows of `width_px` (a multiple
 // of 8) into `out`, 32 pixels per step where the processor has AVX2, else
 // eight per byte step through lookup tables.
-void planar_to_rgb(const std::array<std::array<uint8_t, pc::kPlaneBytes>, 4>& planes,
+void planar_to_rgb(const pc::PlaneWords& planes,
                    int width_px, int height_px, std::span<uint32_t> out);
 // The same through the lookup tables alone, whatever the processor offers.
-void planar_to_rgb_by_tables(const std::array<std::array<uint8_t, pc::kPlaneBytes>, 4>& planes,
+void planar_to_rgb_by_tables(const pc::PlaneWords& planes,
                              int width_px, int height_px, std::span<uint32_t> out);
 
 // The same planes as palette indices 0..15, one byte per pixel.
-void planar_to_indices(const std::array<std::array<uint8_t, pc::kPlaneBytes>, 4>& planes,
+void planar_to_indices(const pc::PlaneWords& planes,
                        int width_px, int height_px, std::span<uint8_t> out);
 
 // The active text page as the text grid `g` of cells from the BIOS font.

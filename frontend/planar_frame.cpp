@@ -1,5 +1,6 @@
-// Planes to RGB, and to palette indices. The table path works eight pixels per byte step: each plane
-// byte spreads into one bit of eight 4-bit colours at once, and each pair of
+// Planes to RGB, and to palette indices. The table path works eight pixels
+// per word of the adapter's memory: each plane's byte of it spreads into one
+// bit of eight 4-bit colours at once, and each pair of
 // colours becomes two RGB pixels through one 256-entry table. Where the
 // processor has AVX2, 32 pixels go at a time: plane bits become colour bytes
 // by compares, and colour bytes become RGB through byte shuffles.
@@ -46,17 +47,16 @@ const Tables& tables() {
   return t;
 }
 
-using Planes = std::array<std::array<uint8_t, pc::kPlaneBytes>, 4>;
+using Planes = pc::PlaneWords;
+
+uint8_t plane(uint32_t word, int p) { return static_cast<uint8_t>(word >> (8 * p)); }
 
 void by_tables(const Planes& planes, std::size_t first, std::size_t bytes, uint32_t* dst) {
   const Tables& t = tables();
-  const uint8_t* p0 = planes[0].data();
-  const uint8_t* p1 = planes[1].data();
-  const uint8_t* p2 = planes[2].data();
-  const uint8_t* p3 = planes[3].data();
   for (std::size_t i = first; i < bytes; ++i, dst += 8) {
-    const uint32_t colours = t.spread[p0[i]] | t.spread[p1[i]] << 1 | t.spread[p2[i]] << 2 |
-                             t.spread[p3[i]] << 3;
+    const uint32_t w = planes[i];
+    const uint32_t colours = t.spread[plane(w, 0)] | t.spread[plane(w, 1)] << 1 | t.spread[plane(w, 2)] << 2 |
+                             t.spread[plane(w, 3)] << 3;
     const uint64_t quad[4] = {t.pair[colours & 0xFF], t.pair[(colours >> 8) & 0xFF],
                               t.pair[(colours >> 16) & 0xFF], t.pair[colours >> 24]};
     std::memcpy(dst, quad, sizeof quad);
@@ -71,22 +71,27 @@ __attribute__((target("avx2"))) __m256i channel(int shift) {
   return _mm256_load_si256(reinterpret_cast<const __m256i*>(bytes));
 }
 
-// Four bytes of each plane (32 pixels) per step; returns how many bytes it did.
+// Four words (32 pixels) per step; returns how many bytes of each plane it did.
 __attribute__((target("avx2"))) std::size_t by_shuffles(const Planes& planes, std::size_t bytes, uint32_t* dst) {
-  // Within each 128-bit lane: byte k of the four repeated to eight lanes
-  // (bytes 0, 1 in the low lane, 2, 3 in the high), tested bit by bit.
-  const __m256i repeat = _mm256_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1,  //
-                                          2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3);
+  // The four words in both 128-bit lanes; for plane p, its byte of word k
+  // repeated to eight lanes (words 0, 1 in the low lane, 2, 3 in the high),
+  // tested bit by bit.
+  __m256i repeat[4];
+  for (int p = 0; p < 4; ++p) {
+    alignas(32) uint8_t picks[32];
+    for (int i = 0; i < 32; ++i) picks[i] = static_cast<uint8_t>(4 * (i / 8) + p);
+    repeat[p] = _mm256_load_si256(reinterpret_cast<const __m256i*>(picks));
+  }
   const __m256i bits = _mm256_set1_epi64x(0x0102040810204080);
   const __m256i blue = channel(0), green = channel(8), red = channel(16);
   const __m256i zero = _mm256_setzero_si256();
   const std::size_t steps = bytes / 4;
   for (std::size_t s = 0; s < steps; ++s, dst += 32) {
+    const __m256i words =
+        _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(planes.data() + 4 * s)));
     __m256i colours = zero;
     for (int p = 0; p < 4; ++p) {
-      uint32_t four;
-      std::memcpy(&four, planes[p].data() + 4 * s, 4);
-      const __m256i spread = _mm256_shuffle_epi8(_mm256_set1_epi32(static_cast<int>(four)), repeat);
+      const __m256i spread = _mm256_shuffle_epi8(words, repeat[p]);
       const __m256i lit = _mm256_cmpeq_epi8(_mm256_and_si256(spread, bits), bits);
       colours = _mm256_or_si256(colours, _mm256_and_si256(lit, _mm256_set1_epi8(static_cast<char>(1 << p))));
     }
@@ -135,8 +140,9 @@ void planar_to_indices(const Planes& planes, int width_px, int height_px, std::s
   const Tables& t = tables();
   const std::size_t bytes = bytes_to_convert(width_px, height_px, out.size());
   for (std::size_t i = 0; i < bytes; ++i) {
-    const uint64_t eight = t.spread_bytes[planes[0][i]] | t.spread_bytes[planes[1][i]] << 1 |
-                           t.spread_bytes[planes[2][i]] << 2 | t.spread_bytes[planes[3][i]] << 3;
+    const uint32_t w = planes[i];
+    const uint64_t eight = t.spread_bytes[plane(w, 0)] | t.spread_bytes[plane(w, 1)] << 1 |
+                           t.spread_bytes[plane(w, 2)] << 2 | t.spread_bytes[plane(w, 3)] << 3;
     std::memcpy(out.data() + 8 * i, &eight, sizeof eight);
   }
 }

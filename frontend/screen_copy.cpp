@@ -7,15 +7,13 @@
 namespace frontend {
 
 bool ScreenCopy::take_if_changed(const pc::MachineBlock& m) {
-  constexpr std::size_t kPlanesBytes = 4 * std::size_t{pc::kPlaneBytes};
+  constexpr std::size_t kPlanesBytes = sizeof m.vram;
   if (bytes_.empty()) bytes_.resize(kPlanesBytes + pc::kTextBytes);
   bool same = valid_ && video_mode_ == m.video_mode && active_page_ == m.active_page;
-  for (int p = 0; same && p < 4; ++p)
-    same = std::memcmp(bytes_.data() + p * std::size_t{pc::kPlaneBytes}, m.planes[p].data(), pc::kPlaneBytes) == 0;
+  same = same && std::memcmp(bytes_.data(), m.vram.data(), kPlanesBytes) == 0;
   same = same && std::memcmp(bytes_.data() + kPlanesBytes, m.text.data(), pc::kTextBytes) == 0;
   if (same) return false;
-  for (int p = 0; p < 4; ++p)
-    std::memcpy(bytes_.data() + p * std::size_t{pc::kPlaneBytes}, m.planes[p].data(), pc::kPlaneBytes);
+  std::memcpy(bytes_.data(), m.vram.data(), kPlanesBytes);
   std::memcpy(bytes_.data() + kPlanesBytes, m.text.data(), pc::kTextBytes);
   video_mode_ = m.video_mode;
   active_page_ = m.active_page;

@@ -21,7 +21,7 @@ class ScreenCopy {
   bool valid_ = false;
   uint16_t video_mode_ = 0;
   uint8_t active_page_ = 0;
-  std::vector<uint8_t> bytes_;  // the four planes, then the text screen
+  std::vector<uint8_t> bytes_;  // the adapter's memory, then the text screen
 };
 
 }  // namespace frontend

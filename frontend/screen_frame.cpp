@@ -17,7 +17,7 @@ void render_screen(const pc::MachineBlock& m, Frame& frame) {
   frame.height_px = g.height_px;
   frame.pixels.resize(static_cast<std::size_t>(g.width_px) * static_cast<std::size_t>(g.height_px));
   switch (g.kind) {
-    case pc::ModeKind::planar: planar_to_rgb(m.planes, g.width_px, g.height_px, frame.pixels); break;
+    case pc::ModeKind::planar: planar_to_rgb(m.vram, g.width_px, g.height_px, frame.pixels); break;
     case pc::ModeKind::text: text_to_rgb(m, g, frame.pixels); break;
     // The 256-colour mode is not emulated beyond its number: shown black.
     case pc::ModeKind::packed:

@@ -70,12 +70,15 @@ inline GraphicsController::DecodedWrite decode_write(const std::array<uint8_t, 9
     w.fixed = expand_nibble(r[0]) & enable;
     w.from_data = ~enable;
   }
+  w.bit_mask = r[8] * kEveryPlane;
   return w;
 }
 
 // Set/Reset, Enable Set/Reset, Data Rotate and Mode: the registers the
-// decoded write path is made from (the bit mask applies at each write).
+// decoded write path is made from, besides the Bit Mask, which changes
+// before nearly every pixel and so only changes its own part.
 inline constexpr uint16_t kDecodedRegisters = 1u << 0 | 1u << 1 | 1u << 3 | 1u << 5;
+inline constexpr uint8_t kBitMaskRegister = 8;
 }  // namespace detail
 
 // Port output, inline because every drawing routine programs the controller
@@ -88,7 +91,10 @@ inline void outb(uint16_t port, uint8_t value) {
     case kPortGcData:
       if (m.gc.index < m.gc.reg.size()) {
         m.gc.reg[m.gc.index] = value;
-        if ((detail::kDecodedRegisters >> m.gc.index) & 1) m.gc.write = detail::decode_write(m.gc.reg);
+        if (m.gc.index == detail::kBitMaskRegister)
+          m.gc.write.bit_mask = value * detail::kEveryPlane;
+        else if ((detail::kDecodedRegisters >> m.gc.index) & 1)
+          m.gc.write = detail::decode_write(m.gc.reg);
       }
       break;
     case kPortSequencerIndex: m.seq.index = value; break;
@@ -109,8 +115,7 @@ inline void outw(uint16_t port, uint16_t value) {
 // plane chosen by Read Map Select, read mode 1 the colour-compare result.
 inline uint8_t vram_read(uint16_t offset) {
   MachineBlock& m = machine();
-  const uint32_t latch = uint32_t{m.planes[0][offset]} | uint32_t{m.planes[1][offset]} << 8 |
-                         uint32_t{m.planes[2][offset]} << 16 | uint32_t{m.planes[3][offset]} << 24;
+  const uint32_t latch = m.vram[offset];
   m.latch = latch;
   const uint8_t mode = m.gc.reg[5];
   if ((mode & 0x08) == 0) return static_cast<uint8_t>(latch >> (8 * (m.gc.reg[4] & 3)));
@@ -125,8 +130,7 @@ namespace detail {
 // The four plane bytes (plane p in byte p) that a CPU write of `data` stores
 // through the write mode, function and bit mask with these latches, worked
 // out through the whole controller. Every register is read into a local
-// first: the plane stores are byte stores, which the compiler must otherwise
-// assume to change the registers.
+// first, so the compiler need not read them again after a store.
 inline uint32_t through_controller(const MachineBlock& m, uint8_t data) {
   const auto r = m.gc.reg;
   const uint32_t latch = m.latch;
@@ -154,22 +158,24 @@ inline uint32_t through_controller(const MachineBlock& m, uint8_t data) {
   return (value & mask) | (latch & ~mask);
 }
 
+// The planes the Map Mask enables take their bytes of `planes`, the others
+// keep theirs.
+inline uint32_t merge_planes(uint32_t stored, uint32_t planes, uint8_t map_mask) {
+  const uint32_t enabled = expand_nibble(map_mask);
+  return (planes & enabled) | (stored & ~enabled);
+}
+
 inline void store_planes(MachineBlock& m, uint16_t offset, uint32_t planes, uint8_t map_mask) {
-  if (map_mask == 0x0F) {  // the common case, without a test per plane
-    for (int p = 0; p < 4; ++p) m.planes[p][offset] = static_cast<uint8_t>(planes >> (8 * p));
-    return;
-  }
-  for (int p = 0; p < 4; ++p)
-    if ((map_mask >> p) & 1) m.planes[p][offset] = static_cast<uint8_t>(planes >> (8 * p));
+  uint32_t& stored = m.vram[offset];
+  stored = map_mask == 0x0F ? planes : merge_planes(stored, planes, map_mask);  // the common case, one store
 }
 
 // The same four plane bytes through the decoded write path where it applies.
 inline uint32_t planes_for_write(const MachineBlock& m, uint8_t data) {
-  const GraphicsController::DecodedWrite w = m.gc.write;
+  const GraphicsController::DecodedWrite& w = m.gc.write;
   if (w.general) return through_controller(m, data);
-  const uint32_t mask = m.gc.reg[8] * kEveryPlane;
   const uint32_t value = w.fixed | (expand_nibble(data) & w.from_colour) | (data * kEveryPlane & w.from_data);
-  return (value & mask) | (m.latch & ~mask);
+  return m.latch ^ ((value ^ m.latch) & w.bit_mask);
 }
 }  // namespace detail
 
@@ -199,10 +205,8 @@ inline void text_write(uint16_t offset, uint8_t value) {
 inline uint8_t pixel_colour(int x, int y, int row_bytes) {
   const MachineBlock& m = machine();
   const auto offset = static_cast<uint16_t>(y * row_bytes + (x >> 3));
-  const int bit = 7 - (x & 7);
-  uint8_t colour = 0;
-  for (int p = 0; p < 4; ++p) colour |= static_cast<uint8_t>(((m.planes[p][offset] >> bit) & 1) << p);
-  return colour;
+  const uint32_t bits = m.vram[offset] >> (7 - (x & 7));
+  return static_cast<uint8_t>((bits & 1) | (bits >> 7 & 2) | (bits >> 14 & 4) | (bits >> 21 & 8));
 }
 
 }  // namespace pc

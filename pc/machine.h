@@ -29,9 +29,10 @@ struct GraphicsController {
   // The write path of the registers above, decoded when one of them is
   // written (see adapter.h): a byte write brings, plane p in byte p,
   // fixed | (colour of the data & from_colour) | (data & from_data) to the
-  // bit mask, or, when `general`, goes through the whole controller.
+  // bit mask (the Bit Mask in every plane's byte), or, when `general`, goes
+  // through the whole controller.
   struct DecodedWrite {
-    uint32_t fixed = 0, from_colour = 0, from_data = 0xFFFFFFFF;
+    uint32_t fixed = 0, from_colour = 0, from_data = 0xFFFFFFFF, bit_mask = 0xFFFFFFFF;
     bool general = false;
   } write;
 };
@@ -61,6 +62,12 @@ struct SpeakerState {
   uint8_t system_control = 0;  // port 61h; bits 0 and 1 switch the tone on
 };
 
+// The adapter's memory, the four planes interleaved: one word per byte
+// address of the A000h window, plane p's byte in bits 8p to 8p + 7, so that
+// a read loads the four latches in one access and a write stores the four
+// planes in one.
+using PlaneWords = std::array<uint32_t, kPlaneBytes>;
+
 // Everything below lives in the shared block; no pointers, no host objects.
 struct MachineBlock {
   uint32_t magic = 0;
@@ -68,7 +75,7 @@ struct MachineBlock {
   bool headless = true;
 
   // adapter
-  std::array<std::array<uint8_t, kPlaneBytes>, 4> planes{};
+  PlaneWords vram{};
   uint32_t latch = 0;  // the four latches, plane p in byte p
   GraphicsController gc;
   Sequencer seq;
@@ -91,6 +98,17 @@ struct MachineBlock {
   bool child_reads = false;          // and was a key read, which waits for certain
   uint32_t child_looks = 0;          // looks that found the buffer empty, counted on
 };
+
+// One plane's byte at `offset` of the window, read and changed straight in
+// the memory (for the BIOS, front-ends and tests; the programs go through
+// vram_read and vram_write).
+inline uint8_t plane_byte(const PlaneWords& vram, int plane, uint16_t offset) {
+  return static_cast<uint8_t>(vram[offset] >> (8 * plane));
+}
+inline void set_plane_byte(PlaneWords& vram, int plane, uint16_t offset, uint8_t value) {
+  const int shift = 8 * plane;
+  vram[offset] = (vram[offset] & ~(0xFFu << shift)) | uint32_t{value} << shift;
+}
 
 namespace detail {
 extern MachineBlock* current_block;  // null until first use or power-on

@@ -1,7 +1,6 @@
-// String stores into adapter memory: whole spans written a plane at a time,
-// with the result of one CPU write per byte.
+// String stores into adapter memory: whole spans written a word (all four
+// planes of one address) at a time, with the result of one CPU write per byte.
 #include <algorithm>
-#include <cstring>
 
 #include "pc/adapter.h"
 
@@ -14,16 +13,25 @@ std::size_t before_wrap(uint16_t offset, std::size_t count) {
   return std::min<std::size_t>(count, kPlaneBytes - std::size_t{offset});
 }
 
-uint8_t plane_byte(uint32_t planes, int p) { return static_cast<uint8_t>(planes >> (8 * p)); }
+// expand_nibble in shifts rather than a table, so that the compiler can do
+// it for several bytes at once.
+uint32_t spread_nibble(uint32_t bits) {
+  const uint32_t spread = (bits & 1) | (bits & 2) << 7 | (bits & 4) << 14 | (bits & 8) << 21;
+  return (spread << 8) - spread;
+}
 
-// One plane of a span on the decoded path: the latches hold through a
-// string store, so each byte is a fixed part, the plane's colour bit of the
-// data spread under its mask, and the data under its mask.
-void write_plane(uint8_t* plane, const uint8_t* data, std::size_t count, uint8_t fixed, uint8_t colour,
-                 uint8_t direct, int p) {
+// A span on the decoded path: the latches hold through a string store, so
+// each word is a fixed part, the colour of the data under its mask and the
+// data under its mask, merged into the planes the Map Mask enables.
+#if defined(__x86_64__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void write_words(uint32_t* words, const uint8_t* data, std::size_t count, uint32_t fixed, uint32_t from_colour,
+                 uint32_t from_data, uint32_t enabled) {
   for (std::size_t i = 0; i < count; ++i) {
-    const auto spread = static_cast<uint8_t>(-((data[i] >> p) & 1));
-    plane[i] = static_cast<uint8_t>(fixed | (spread & colour) | (data[i] & direct));
+    const uint32_t d = data[i];
+    const uint32_t planes = fixed | (spread_nibble(d) & from_colour) | ((d | d << 8 | d << 16 | d << 24) & from_data);
+    words[i] = (planes & enabled) | (words[i] & ~enabled);
   }
 }
 
@@ -36,9 +44,13 @@ void vram_fill(uint16_t offset, uint8_t data, std::size_t count) {
   const uint32_t planes = detail::planes_for_write(m, data);
   const uint8_t map_mask = m.seq.reg[2];
   while (count > 0) {
+    uint32_t* words = &m.vram[offset];
     const std::size_t piece = before_wrap(offset, count);
-    for (int p = 0; p < 4; ++p)
-      if ((map_mask >> p) & 1) std::memset(&m.planes[p][offset], plane_byte(planes, p), piece);
+    if (map_mask == 0x0F) {
+      std::fill_n(words, piece, planes);
+    } else {
+      for (std::size_t i = 0; i < piece; ++i) words[i] = detail::merge_planes(words[i], planes, map_mask);
+    }
     count -= piece;
     offset = 0;
   }
@@ -47,8 +59,8 @@ void vram_fill(uint16_t offset, uint8_t data, std::size_t count) {
 void vram_write_span(uint16_t offset, std::span<const uint8_t> data) {
   MachineBlock& m = machine();
   const GraphicsController::DecodedWrite w = m.gc.write;
-  const uint8_t map_mask = m.seq.reg[2];
-  const uint32_t mask = m.gc.reg[8] * detail::kEveryPlane;
+  const uint32_t enabled = detail::expand_nibble(m.seq.reg[2]);
+  const uint32_t mask = w.bit_mask;
   const uint32_t fixed = (w.fixed & mask) | (m.latch & ~mask);
   const uint32_t from_colour = w.from_colour & mask, from_data = w.from_data & mask;
   while (!data.empty()) {
@@ -56,10 +68,7 @@ void vram_write_span(uint16_t offset, std::span<const uint8_t> data) {
     if (w.general) {
       for (std::size_t i = 0; i < piece; ++i) vram_write(static_cast<uint16_t>(offset + i), data[i]);
     } else {
-      for (int p = 0; p < 4; ++p)
-        if ((map_mask >> p) & 1)
-          write_plane(&m.planes[p][offset], data.data(), piece, plane_byte(fixed, p), plane_byte(from_colour, p),
-                      plane_byte(from_data, p), p);
+      write_words(&m.vram[offset], data.data(), piece, fixed, from_colour, from_data, enabled);
     }
     data = data.subspan(piece);
     offset = 0;

@@ -51,7 +51,7 @@ class GifSink final : public FrameSink {
         return failed(reason, error);
       indices_.resize(static_cast<std::size_t>(g.width_px) * g.height_px);
     }
-    frontend::planar_to_indices(m.planes, g.width_px, g.height_px, indices_);
+    frontend::planar_to_indices(m.vram, g.width_px, g.height_px, indices_);
     return writer_.add_frame(indices_, reason) || failed(reason, error);
   }
 

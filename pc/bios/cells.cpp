@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "pc/adapter.h"
 #include "pc/bios/font.h"
 #include "pc/bios/modes.h"
 
@@ -23,12 +24,9 @@ void draw_glyph(MachineBlock& m, const ModeGeometry& g, int col, int row, uint8_
   const bool exclusive_or = colour & kXorBit;
   for (int y = 0; y < g.cell_height; ++y) {
     const int offset = (row * g.cell_height + y) * g.row_bytes + col;
-    const uint8_t bits = rows[y];
-    for (int p = 0; p < 4; ++p) {
-      uint8_t& cell = m.planes[p][offset];
-      const uint8_t ink = ((colour >> p) & 1) ? bits : 0;
-      cell = exclusive_or ? static_cast<uint8_t>(cell ^ ink) : ink;
-    }
+    uint32_t& cell = m.vram[offset];
+    const uint32_t ink = rows[y] * detail::kEveryPlane & detail::expand_nibble(colour);
+    cell = exclusive_or ? cell ^ ink : ink;
   }
 }
 
@@ -69,10 +67,9 @@ void scroll_up(MachineBlock& m, uint8_t page, uint8_t fill_attribute) {
   } else if (g.kind == ModeKind::planar) {
     const std::size_t text_row = static_cast<std::size_t>(g.cell_height) * g.row_bytes;
     const std::size_t screen = static_cast<std::size_t>(g.rows) * text_row;
-    for (auto& plane : m.planes) {
-      std::memmove(plane.data(), plane.data() + text_row, screen - text_row);
-      std::memset(plane.data() + screen - text_row, 0, text_row);
-    }
+    uint32_t* words = m.vram.data();
+    std::memmove(words, words + text_row, (screen - text_row) * sizeof *words);
+    std::fill_n(words + screen - text_row, text_row, 0u);
   }
 }
 

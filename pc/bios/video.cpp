@@ -70,7 +70,7 @@ void get_mode(const MachineBlock& m, Registers& regs) {
 bool set_mode(MachineBlock& m, uint16_t mode) {
   if (!adapter_has_mode(m.profile, mode)) return false;
   m.video_mode = mode;
-  for (auto& plane : m.planes) plane.fill(0);
+  m.vram.fill(0);
   for (std::size_t i = 0; i < m.text.size(); i += 2) {
     m.text[i] = ' ';
     m.text[i + 1] = 0x07;

@@ -50,7 +50,7 @@ TEST(CommandLine, RestoreAddsTheGivenCornerAndWaitsForAKeyBeforeTheOldMode) {
   for (int p = 0; p < 4; ++p) {
     for (int offset = 0; offset < 80 * 480; ++offset) {
       const uint8_t want = offset == 10 * 80 + 7 ? saved[p] : 0;
-      ASSERT_EQ((*shownatkeywait)[p][offset], want) << "plane " << p << " offset " << offset;
+      ASSERT_EQ(pc::plane_byte(*shownatkeywait, p, static_cast<uint16_t>(offset)), want) << "plane " << p << " offset " << offset;
     }
   }
   EXPECT_EQ(getmode(), 16);
@@ -89,7 +89,7 @@ TEST_P(Messages, ShowsTheRightTextAndSavesNothing) {
   const int row = pc::machine().cursor_row[0], col = pc::machine().cursor_col[0];
   usemode(c.mode);
   c.expected();
-  EXPECT_TRUE(pc::machine().planes == *shown);
+  EXPECT_TRUE(pc::machine().vram == *shown);
   EXPECT_TRUE(pc::machine().text == text);
   EXPECT_EQ(pc::machine().cursor_row[0], row);
   EXPECT_EQ(pc::machine().cursor_col[0], col);

@@ -45,10 +45,8 @@ TEST_P(HostileFile, IsRefusedWithTheScreenAndModeUntouched) {
   // The refusal takes the top three text rows (16 pixels each); the rest of
   // the picture is as it was.
   constexpr int kMessageBytes = 3 * 16 * 80;
-  for (int p = 0; p < 4; ++p)
-    EXPECT_TRUE(std::equal(pc::machine().planes[p].begin() + kMessageBytes, pc::machine().planes[p].end(),
-                           (*before)[p].begin() + kMessageBytes))
-        << "plane " << p;
+  const auto& after = pc::machine().vram;
+  EXPECT_TRUE(std::equal(after.begin() + kMessageBytes, after.end(), before->begin() + kMessageBytes));
   EXPECT_EQ(pc::machine().cursor_row[0], 2) << "a refusal of three lines";
 }
 
@@ -89,7 +87,7 @@ TEST_P(ClippedRestore, PutsOnlyTheOnScreenPart) {
   showpattern(18);
   ASSERT_EQ(loadcapture(path.c_str(), c.dx, c.dy), 18);
   const long left = c.header.x1 + c.dx, top = c.header.y1 + c.dy;
-  const auto& planes = pc::machine().planes;
+  const auto& planes = pc::machine().vram;
   for (int p = 0; p < 4; ++p) {
     for (int offset = 0; offset < pc::kPlaneBytes; ++offset) {
       const int x = offset % 80, y = offset / 80;
@@ -97,7 +95,7 @@ TEST_P(ClippedRestore, PutsOnlyTheOnScreenPart) {
       // capturefile() counts the body up from 1 across the four blocks.
       const long index = p * width * height + (y - top) * width + (x - left);
       const uint8_t want = shown ? static_cast<uint8_t>(1 + index) : 0;
-      ASSERT_EQ(planes[p][offset], want) << "plane " << p << " column " << x << " row " << y;
+      ASSERT_EQ(pc::plane_byte(planes, p, static_cast<uint16_t>(offset)), want) << "plane " << p << " column " << x << " row " << y;
     }
   }
 }

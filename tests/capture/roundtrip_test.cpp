@@ -37,7 +37,7 @@ TEST_P(SaveRestore, GivesBackEveryPlaneByteAtTheTargetAndNothingElse) {
   savescreen(path.c_str(), 4, c.corners);
 
   // Saving leaves the picture as it was: the progress text came and went.
-  EXPECT_TRUE(pc::machine().planes == *before);
+  EXPECT_TRUE(pc::machine().vram == *before);
   EXPECT_EQ(pc::machine().cursor_row[0], 20);
   EXPECT_EQ(pc::machine().cursor_col[0], 49);
 
@@ -53,14 +53,14 @@ TEST_P(SaveRestore, GivesBackEveryPlaneByteAtTheTargetAndNothingElse) {
 
   ASSERT_EQ(loadcapture(path.c_str(), c.dx, c.dy), c.mode);
   const int rowbytes = rowbytesformode(c.mode);
-  const auto& after = pc::machine().planes;
+  const auto& after = pc::machine().vram;
   for (int p = 0; p < 4; ++p) {
     for (int y = 0; y < screenrowsformode(c.mode); ++y) {
       for (int x = 0; x < rowbytes; ++x) {
         const int sx = x - c.dx, sy = y - c.dy;
         const bool inside = sx >= x1 && sx <= x2 && sy >= y1 && sy <= y2;
-        const uint8_t want = inside ? (*before)[p][sy * rowbytes + sx] : 0;
-        ASSERT_EQ(after[p][y * rowbytes + x], want) << "plane " << p << " column " << x << " row " << y;
+        const uint8_t want = inside ? pc::plane_byte(*before, p, static_cast<uint16_t>(sy * rowbytes + sx)) : 0;
+        ASSERT_EQ(pc::plane_byte(after, p, static_cast<uint16_t>(y * rowbytes + x)), want) << "plane " << p << " column " << x << " row " << y;
       }
     }
   }

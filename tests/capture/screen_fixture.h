@@ -18,7 +18,7 @@
 
 namespace capture_test {
 
-using Planes = std::array<std::array<uint8_t, pc::kPlaneBytes>, 4>;
+using Planes = pc::PlaneWords;
 
 // A byte that differs between planes, neighbouring columns and rows, so a
 // swapped plane or a shifted copy shows.
@@ -58,12 +58,12 @@ inline void usemode(int mode) {
 // Sets the mode and fills the whole of every plane.
 inline void showpattern(int mode) {
   usemode(mode);
-  auto& planes = pc::machine().planes;
+  auto& planes = pc::machine().vram;
   for (int p = 0; p < 4; ++p)
-    for (int i = 0; i < pc::kPlaneBytes; ++i) planes[p][i] = patternbyte(p, i);
+    for (int i = 0; i < pc::kPlaneBytes; ++i) pc::set_plane_byte(planes, p, static_cast<uint16_t>(i), patternbyte(p, i));
 }
 
-inline std::unique_ptr<Planes> copyplanes() { return std::make_unique<Planes>(pc::machine().planes); }
+inline std::unique_ptr<Planes> copyplanes() { return std::make_unique<Planes>(pc::machine().vram); }
 
 inline std::vector<uint8_t> readfile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -45,9 +45,9 @@ TEST(Frame, PlanarPictureShowsEveryPixelInItsPaletteColour) {
 TEST(Frame, EightHundredPixelModesReachTheLastPixel) {
   pc::MachineBlock& m = pc::machine();
   m.video_mode = 0x102;
-  for (auto& plane : m.planes) plane.fill(0);
-  m.planes[2][599 * 100 + 99] = 0x01;  // pixel (799, 599): red
-  m.planes[0][0] = 0x80;               // pixel (0, 0): blue
+  m.vram.fill(0);
+  pc::set_plane_byte(m.vram, 2, 599 * 100 + 99, 0x01);  // pixel (799, 599): red
+  pc::set_plane_byte(m.vram, 0, 0, 0x80);               // pixel (0, 0): blue
   Frame frame;
   frontend::render_screen(m, frame);
   ASSERT_EQ(frame.width_px, 800);
@@ -70,15 +70,20 @@ TEST(Frame, FastConversionGivesTheTablesPictureOnRandomScreens) {
   pc::MachineBlock& m = pc::machine();
   for (const Screen& s : screens) {
     std::mt19937 random(s.seed);
-    for (auto& plane : m.planes)
-      for (auto& byte : plane) byte = static_cast<uint8_t>(random());
+    for (auto& word : m.vram) word = static_cast<uint32_t>(random());
     const auto size = static_cast<std::size_t>(s.width_px) * static_cast<std::size_t>(s.height_px);
     fast.assign(size + 8, 0xDEADBEEF);  // the word past the frame stays untouched
     reference = fast;
-    frontend::planar_to_rgb(m.planes, s.width_px, s.height_px, std::span(fast).first(size));
-    frontend::planar_to_rgb_by_tables(m.planes, s.width_px, s.height_px, std::span(reference).first(size));
+    frontend::planar_to_rgb(m.vram, s.width_px, s.height_px, std::span(fast).first(size));
+    frontend::planar_to_rgb_by_tables(m.vram, s.width_px, s.height_px, std::span(reference).first(size));
     EXPECT_EQ(fast, reference) << s.width_px << " x " << s.height_px;
     EXPECT_EQ(fast[size], 0xDEADBEEFu);
+    // Both against the colour of each pixel read from its four planes.
+    for (std::size_t i = 0; i < size; ++i) {
+      const int x = static_cast<int>(i % static_cast<std::size_t>(s.width_px));
+      const int y = static_cast<int>(i / static_cast<std::size_t>(s.width_px));
+      ASSERT_EQ(reference[i], kEgaPalette[pc::pixel_colour(x, y, s.width_px / 8)]) << "pixel " << x << ", " << y;
+    }
   }
 }
 
@@ -88,8 +93,8 @@ TEST(ScreenCopy, ReportsEveryChangeOfTheShownScreenAndOnlyThose) {
     void (*make)(pc::MachineBlock&, frontend::ScreenCopy&);
   };
   const Change changes[] = {
-      {"a byte of plane 0", [](pc::MachineBlock& m, frontend::ScreenCopy&) { m.planes[0][0] ^= 1; }},
-      {"the last byte of plane 3", [](pc::MachineBlock& m, frontend::ScreenCopy&) { m.planes[3][65535] ^= 0x80; }},
+      {"a byte of plane 0", [](pc::MachineBlock& m, frontend::ScreenCopy&) { m.vram[0] ^= 1; }},
+      {"the last byte of plane 3", [](pc::MachineBlock& m, frontend::ScreenCopy&) { m.vram[65535] ^= 0x80u << 24; }},
       {"a text cell", [](pc::MachineBlock& m, frontend::ScreenCopy&) { m.text[4097] ^= 0x10; }},
       {"the video mode", [](pc::MachineBlock& m, frontend::ScreenCopy&) { m.video_mode = m.video_mode == 18 ? 3 : 18; }},
       {"the display page", [](pc::MachineBlock& m, frontend::ScreenCopy&) { m.active_page ^= 1; }},
@@ -120,7 +125,7 @@ TEST(Frame, EachModeShowsAPictureOfItsSize) {
                             ModeSize{255, 800, 600}, ModeSize{0x102, 800, 600}}) {
     pc::MachineBlock& m = pc::machine();
     m.video_mode = c.mode;
-    for (auto& plane : m.planes) plane.fill(0xFF);
+    m.vram.fill(~0u);
     Frame frame;
     frontend::render_screen(m, frame);
     EXPECT_EQ(frame.width_px, c.width_px) << c.mode;

@@ -20,8 +20,8 @@ struct Span {
   std::size_t from, to;
 };
 constexpr Span kFields[] = {
-    {0, offsetof(pc::MachineBlock, planes)},
-    {offsetof(pc::MachineBlock, planes) + sizeof(pc::MachineBlock::planes), offsetof(pc::MachineBlock, text)},
+    {0, offsetof(pc::MachineBlock, vram)},
+    {offsetof(pc::MachineBlock, vram) + sizeof(pc::MachineBlock::vram), offsetof(pc::MachineBlock, text)},
     {offsetof(pc::MachineBlock, text) + sizeof(pc::MachineBlock::text), sizeof(pc::MachineBlock)},
 };
 

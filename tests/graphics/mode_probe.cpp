@@ -26,7 +26,7 @@ static char cellcharacter(const pc::ModeGeometry& mode, int col, int row) {
   uint8_t rows[16] = {};
   for (int y = 0; y < mode.cell_height; ++y) {
     const int offset = (row * mode.cell_height + y) * mode.row_bytes + col;
-    for (const auto& plane : m.planes) rows[y] |= plane[offset];
+    for (int p = 0; p < 4; ++p) rows[y] |= pc::plane_byte(m.vram, p, static_cast<uint16_t>(offset));
   }
   for (int code = 32; code < 256; ++code) {
     const auto glyph = pc::bios::glyph(mode.cell_height, static_cast<uint8_t>(code));

@@ -29,7 +29,7 @@ inline void powerup() {
 inline void fresh(int rowbytes) {
   powerup();
   pc::MachineBlock& m = pc::machine();
-  for (auto& plane : m.planes) plane.fill(0);
+  m.vram.fill(0);
   m.gc = pc::GraphicsController{};
   m.seq = pc::Sequencer{};
   g.rowbytes = static_cast<int16_t>(rowbytes);
@@ -43,16 +43,17 @@ inline void fresh(int rowbytes) {
 inline std::vector<uint8_t> planes() {
   const pc::MachineBlock& m = pc::machine();
   std::vector<uint8_t> copy;
-  for (const auto& plane : m.planes) copy.insert(copy.end(), plane.begin(), plane.end());
+  for (int p = 0; p < 4; ++p)
+    for (int i = 0; i < pc::kPlaneBytes; ++i) copy.push_back(pc::plane_byte(m.vram, p, static_cast<uint16_t>(i)));
   return copy;
 }
 
 // A repeatable pattern of every colour in all planes (a busy background).
 inline void fillpattern(uint32_t seed = 12345) {
-  for (auto& plane : pc::machine().planes) {
-    for (auto& byte : plane) {
+  for (int p = 0; p < 4; ++p) {
+    for (int i = 0; i < pc::kPlaneBytes; ++i) {
       seed = seed * 1103515245u + 12345u;
-      byte = static_cast<uint8_t>(seed >> 16);
+      pc::set_plane_byte(pc::machine().vram, p, static_cast<uint16_t>(i), static_cast<uint8_t>(seed >> 16));
     }
   }
 }

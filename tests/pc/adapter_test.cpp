@@ -18,11 +18,11 @@ class Adapter : public FreshMachine {
     set_mode(18);
   }
   static void fill_planes(uint16_t offset, std::array<uint8_t, 4> bytes) {
-    for (int p = 0; p < 4; ++p) machine().planes[p][offset] = bytes[p];
+    for (int p = 0; p < 4; ++p) pc::set_plane_byte(machine().vram, p, offset, bytes[p]);
   }
   static std::array<uint8_t, 4> planes_at(uint16_t offset) {
     std::array<uint8_t, 4> bytes{};
-    for (int p = 0; p < 4; ++p) bytes[p] = machine().planes[p][offset];
+    for (int p = 0; p < 4; ++p) bytes[p] = pc::plane_byte(machine().vram, p, offset);
     return bytes;
   }
 };
@@ -54,7 +54,7 @@ void set_byte_colours(uint16_t offset, std::array<uint8_t, 8> colours) {
   for (int p = 0; p < 4; ++p) {
     uint8_t bits = 0;
     for (int i = 0; i < 8; ++i) bits |= static_cast<uint8_t>(((colours[i] >> p) & 1) << (7 - i));
-    machine().planes[p][offset] = bits;
+    pc::set_plane_byte(machine().vram, p, offset, bits);
   }
 }
 
@@ -111,11 +111,11 @@ TEST_F(Adapter, LogicalFunctionsCombineDataWithTheLatches) {
   };
   set_map_mask(0x01);
   for (const auto& c : cases) {
-    machine().planes[0][300] = 0xCC;
+    pc::set_plane_byte(machine().vram, 0, 300, 0xCC);
     set_gc(3, c.rotate_function);
     pc::vram_read(300);
     pc::vram_write(300, 0xAA);
-    EXPECT_EQ(machine().planes[0][300], c.expected) << "register 3 = " << int(c.rotate_function);
+    EXPECT_EQ(pc::plane_byte(machine().vram, 0, 300), c.expected) << "register 3 = " << int(c.rotate_function);
   }
 }
 
@@ -174,8 +174,7 @@ TEST_F(Adapter, StringStoresMatchOneWritePerByteAcrossTheWindowEnd) {
   RandomState state;
   std::vector<uint8_t> data(1200);
   for (int round = 0; round < 300; ++round) {
-    for (auto& plane : machine().planes)
-      for (auto& byte : plane) byte = state.byte();
+    for (auto& word : machine().vram) word = static_cast<uint32_t>(state.random());
     state.program_registers();
     const bool fill = round % 2 == 0;
     // Offsets near the end of the window make every other store wrap to 0.
@@ -194,7 +193,7 @@ TEST_F(Adapter, StringStoresMatchOneWritePerByteAcrossTheWindowEnd) {
     } else {
       pc::vram_write_span(offset, std::span(data).first(count));
     }
-    ASSERT_EQ(m.planes, expected->planes) << "round " << round << (fill ? " fill" : " span") << " offset "
+    ASSERT_EQ(m.vram, expected->vram) << "round " << round << (fill ? " fill" : " span") << " offset "
                                           << offset << " count " << count;
     ASSERT_EQ(m.latch, expected->latch);
   }

@@ -16,11 +16,11 @@ TEST(ChildProgram, ReadsAndWritesTheParentsScreen) {
   pc::Registers regs;
   regs.ax = 18;
   pc::interrupt(0x10, regs);
-  machine().planes[2][1234] = 0x5A;
-  machine().planes[0][1235] = 0x00;
+  pc::set_plane_byte(machine().vram, 2, 1234, 0x5A);
+  pc::set_plane_byte(machine().vram, 0, 1235, 0x00);
   const char* argv[] = {"pc_test_child", "1234", nullptr};
   EXPECT_EQ(pc::spawn("pc_test_child", argv), 0x5A);
-  EXPECT_EQ(machine().planes[0][1235], 0xA5);
+  EXPECT_EQ(pc::plane_byte(machine().vram, 0, 1235), 0xA5);
   EXPECT_EQ(pc::spawn("PC_TEST_CHILD.EXE", argv), 0x5A) << "DOS-style name not found";
 }
 
@@ -47,7 +47,7 @@ TEST(ChildProgram, RefusesABlockWithAFieldNoMachineLeaves) {
     pc::Registers regs;
     regs.ax = 18;
     pc::interrupt(0x10, regs);
-    machine().planes[2][1234] = 0x5A;
+    pc::set_plane_byte(machine().vram, 2, 1234, 0x5A);
     ASSERT_EQ(pc::spawn("pc_test_child", argv), 0x5A) << "the sound block first";
     std::memcpy(reinterpret_cast<unsigned char*>(&machine()) + c.offset, &c.value, 1);
     EXPECT_EQ(pc::spawn("pc_test_child", argv), 2);
@@ -68,7 +68,7 @@ TEST(ChildProgram, IsFoundOnlyBesideTheRunningProgram) {
 // under its DOS name, with its own copy of the words, and gives its status.
 int linked_child(int argc, char** argv) {
   if (argc != 3 || std::strcmp(argv[0], "linked_child") != 0) return 99;
-  machine().planes[1][std::atoi(argv[1])] = static_cast<uint8_t>(std::atoi(argv[2]));
+  pc::set_plane_byte(machine().vram, 1, static_cast<uint16_t>(std::atoi(argv[1])), static_cast<uint8_t>(std::atoi(argv[2])));
   argv[1][0] = 'x';  // the caller's words stay as they were
   return 7;
 }
@@ -79,7 +79,7 @@ TEST(ChildProgram, LinkedProgramRunsOnTheSameMachineUnderItsDosName) {
   char position[] = "321";
   const char* argv[] = {"LINKED_CHILD.EXE", position, "165", nullptr};
   EXPECT_EQ(pc::spawn("LINKED_CHILD.EXE", argv), 7);
-  EXPECT_EQ(machine().planes[1][321], 165);
+  EXPECT_EQ(pc::plane_byte(machine().vram, 1, 321), 165);
   EXPECT_STREQ(position, "321");
   EXPECT_EQ(pc::spawn("./linked_child", argv), -1) << "a path never names a linked program";
 }

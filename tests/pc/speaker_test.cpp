@@ -81,7 +81,7 @@ TEST(Bell, TeletypeBellSoundsA896HertzToneForAQuarterSecondAndWritesNothing) {
     EXPECT_EQ(pc::speaker_tone_hz(), 0) << "silent again";
     EXPECT_EQ(after.cursor_col[0], before.cursor_col[0]);
     EXPECT_EQ(after.text, before.text);
-    EXPECT_EQ(after.planes, before.planes);
+    EXPECT_EQ(after.vram, before.vram);
   }
   pc::power_on(pc::MachineOptions{}, nullptr);  // the listener goes out of scope
 }

@@ -44,11 +44,10 @@ TEST_P(GlyphCell, CharacterRepaintsItsCellAndXorRestoresIt) {
   ASSERT_EQ(g.columns, mode.columns);
   ASSERT_EQ(g.rows, mode.rows);
   const int col = mode.columns - 1, row = mode.rows - 1;
-  auto cell_byte = [&](int p, int y) -> uint8_t& {
-    return machine().planes[p][(row * mode.cell_height + y) * g.row_bytes + col];
-  };
+  auto cell_offset = [&](int y) { return static_cast<uint16_t>((row * mode.cell_height + y) * g.row_bytes + col); };
+  auto cell_byte = [&](int p, int y) { return pc::plane_byte(machine().vram, p, cell_offset(y)); };
   for (int y = 0; y < mode.cell_height; ++y)
-    for (int p = 0; p < 4; ++p) cell_byte(p, y) = 0xFF;  // white cell: the background must be repainted
+    machine().vram[cell_offset(y)] = ~0u;  // white cell: the background must be repainted
   // A program's half-done drawing state must not leak into the BIOS's glyph.
   set_gc(5, 0x02);
   set_gc(8, 0x01);
@@ -95,8 +94,8 @@ TEST_F(Video, TeletypeWrapsAtTheRowEndAndScrollsTheGraphicsScreen) {
   // 'A' now sits in the last cell of row 28; row 29 is blank.
   const auto glyph = pc::bios::glyph(16, 'A');
   for (int y = 0; y < 16; ++y) {
-    EXPECT_EQ(machine().planes[0][(28 * 16 + y) * 80 + 79], glyph[y]);
-    EXPECT_EQ(machine().planes[0][(29 * 16 + y) * 80 + 79], 0);
+    EXPECT_EQ(pc::plane_byte(machine().vram, 0, (28 * 16 + y) * 80 + 79), glyph[y]);
+    EXPECT_EQ(pc::plane_byte(machine().vram, 0, (29 * 16 + y) * 80 + 79), 0);
   }
 }
 
@@ -147,17 +146,17 @@ TEST_F(Video, ConsoleInGraphicsUsesSetResetColourAndStaysOffStandardOutput) {
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
   const auto glyph = pc::bios::glyph(14, 'M');
   for (int y = 0; y < 14; ++y) {
-    EXPECT_EQ(machine().planes[0][y * 80], glyph[y]);
-    EXPECT_EQ(machine().planes[1][y * 80], 0);
+    EXPECT_EQ(pc::plane_byte(machine().vram, 0, y * 80), glyph[y]);
+    EXPECT_EQ(pc::plane_byte(machine().vram, 1, y * 80), 0);
   }
 }
 
 TEST_F(Video, SettingAModeClearsTheScreenAndCountsGenerations) {
   set_mode(18);
-  machine().planes[3][100] = 0x42;
+  pc::set_plane_byte(machine().vram, 3, 100, 0x42);
   const auto generation = machine().mode_generation;
   set_mode(16);
-  EXPECT_EQ(machine().planes[3][100], 0);
+  EXPECT_EQ(pc::plane_byte(machine().vram, 3, 100), 0);
   EXPECT_EQ(machine().mode_generation, generation + 1);
   EXPECT_EQ(current_mode(), 16);
 }

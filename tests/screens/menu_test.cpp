@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, MenuPick, ::testing::ValuesIn(kPickCases));
 // The box covers the cells from (col - 1, row - 1) to (valuecol + 13, row + n + 1).
 TEST(Menu, TypingInEveryFieldDrawsNothingOutsideTheFrame) {
   graphicsmode(18);
-  for (auto& plane : pc::machine().planes) plane.fill(0xFF);  // all white
+  pc::machine().vram.fill(~0u);  // all white
   ValueText values[kItems - 2] = {"1", "2", "3", "4", "5", "6", "7"};
   MENUDRAW(kLabels, values, kItems, kCol, kRow, 13);
   std::vector<uint16_t> keys;

@@ -187,14 +187,14 @@ TEST(StarField, TurningTheViewDrawsExactlyTheStarsOfAFullPass) {
       view(30, 20, 0.64);
       drawstars();  // the full pass of the date step
       ASSERT_EQ(g.datechanged, 0);
-      for (auto& plane : pc::machine().planes) plane.fill(0);
+      pc::machine().vram.fill(0);
       view(t.azimuth, t.elevation, t.hfield);
       drawstars();  // the fast pass of the turn
       const std::vector<int> fast = vistarlist();
       const std::vector<uint8_t> fastscreen = screen::planes();
       std::vector<int16_t> fastcons(viscon, viscon + kConstellations);
 
-      for (auto& plane : pc::machine().planes) plane.fill(0);
+      pc::machine().vram.fill(0);
       g.datechanged = 1;
       drawstars();
       EXPECT_FALSE(fast.empty());

@@ -3,14 +3,13 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "capture/capturefile.h"
 #include "frontend/frame.h"
 #include "frontend/png_file.h"
 
 namespace {
-
-using Planes = std::array<std::array<uint8_t, pc::kPlaneBytes>, 4>;
 
 int fail(const std::string& message) {
   std::fprintf(stderr, "capture2png: %s\n", message.c_str());
@@ -29,10 +28,13 @@ int main(int argc, char** argv) {
   // Each plane block packed as rows of w bytes: the layout of a screen w x 8
   // pixels wide, so the display's own conversion colours it.
   const long width = capturewidth(header), height = captureheight(header);
-  auto planes = std::make_unique<Planes>();
+  const auto blockbytes = static_cast<std::size_t>(width * height);
+  std::vector<uint8_t> block(blockbytes);
+  auto planes = std::make_unique<pc::PlaneWords>();
   for (int p = 0; problem == nullptr && p < 4; ++p) {
-    const auto blockbytes = static_cast<std::size_t>(width * height);
-    if (std::fread((*planes)[p].data(), 1, blockbytes, file) != blockbytes) problem = "It is cut short";
+    if (std::fread(block.data(), 1, blockbytes, file) != blockbytes) problem = "It is cut short";
+    for (std::size_t i = 0; problem == nullptr && i < blockbytes; ++i)
+      pc::set_plane_byte(*planes, p, static_cast<uint16_t>(i), block[i]);
   }
   std::fclose(file);
   if (problem != nullptr) return fail(capture + ": " + problem);
