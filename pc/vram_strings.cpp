@@ -1,6 +1,7 @@
 // String stores into adapter memory: whole spans written a word (all four
 // planes of one address) at a time, with the result of one CPU write per byte.
 #include <algorithm>
+#include <cstring>
 
 #include "pc/adapter.h"
 
@@ -46,7 +47,9 @@ void vram_fill(uint16_t offset, uint8_t data, std::size_t count) {
   while (count > 0) {
     uint32_t* words = &m.vram[offset];
     const std::size_t piece = before_wrap(offset, count);
-    if (map_mask == 0x0F) {
+    if (map_mask == 0x0F && planes == (planes & 0xFF) * detail::kEveryPlane) {
+      std::memset(words, static_cast<int>(planes & 0xFF), piece * sizeof *words);  // one byte in every plane: a clear
+    } else if (map_mask == 0x0F) {
       std::fill_n(words, piece, planes);
     } else {
       for (std::size_t i = 0; i < piece; ++i) words[i] = detail::merge_planes(words[i], planes, map_mask);
