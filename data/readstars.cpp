@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <span>
+#include <string_view>
 
 #include "control/fatal.h"
 #include "control/state.h"
@@ -117,7 +118,8 @@ void storeconstellations(int count) {
 void readnames() {
   std::FILE* file = openforreading(kNameFile, "r");
   auto* bufsn = static_cast<char*>(readbuffer(file, "bufsn", kMaxNameChars + 1));
-  // Words taken from memory, not a library call per character.
+  // Words taken from memory, not a library call per character, and used
+  // where they lie.
   TextBlocks text{file, fileblock};
   // Locals for the arrays and the count: the name bytes stored below could
   // otherwise change them for all the compiler knows.
@@ -128,10 +130,10 @@ void readnames() {
   int at = 0;
   index[0] = 0;
   for (int k = 0; k < stars; ++k) {
-    const int length = readword(text, bufsn, kMaxNameChars);
+    const std::string_view name = readword(text, bufsn, kMaxNameChars);
     const int room = pool - at - 1;
-    const int kept = std::max(0, std::min(length, room));
-    for (int i = 0; i < kept; ++i) names[at + i] = bufsn[i] == '_' ? ' ' : bufsn[i];
+    const int kept = std::max(0, std::min(static_cast<int>(name.size()), room));
+    for (int i = 0; i < kept; ++i) names[at + i] = name[i] == '_' ? ' ' : name[i];
     if (at < pool) names[at + kept] = '\0';
     const int next_limit = k + 1 < stars ? pool - 1 : pool;  // the last entry is the pool's end
     at = std::min(at + kept + 1, next_limit);

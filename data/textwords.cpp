@@ -3,7 +3,6 @@
 
 #include <cctype>
 #include <climits>
-#include <cstring>
 
 namespace {
 
@@ -70,10 +69,10 @@ int readwordfrom(Chars&& chars, char* word, int max_chars) {
 
 int readword(std::FILE* file, char* word, int max_chars) { return readwordfrom(FileChars{file}, word, max_chars); }
 
-int readword(TextBlocks& text, char* word, int max_chars) {
+std::string_view readword(TextBlocks& text, char* spill, int max_chars) {
   // Most words lie inside the block with the character after them: found
-  // by a scan and copied at once. One that reaches the block's end goes the
-  // character way, which reads the next block.
+  // by a scan and left where they are. One that reaches the block's end goes
+  // the character way, which reads the next block.
   const char* const block = text.block.data();
   const char* p = block + text.at;
   const char* const end = block + text.filled;
@@ -83,13 +82,11 @@ int readword(TextBlocks& text, char* word, int max_chars) {
   while (p < limit && !isblankchar(static_cast<unsigned char>(*p))) ++p;
   if (p == end) {
     text.at = static_cast<std::size_t>(start - block);
-    return readwordfrom(BlockChars{text}, word, max_chars);
+    const int length = readwordfrom(BlockChars{text}, spill, max_chars);
+    return {spill, static_cast<std::size_t>(length)};
   }
-  const auto length = static_cast<int>(p - start);
-  std::memcpy(word, start, static_cast<std::size_t>(length));
-  word[length] = '\0';
   text.at = static_cast<std::size_t>(p - block);
-  return length;
+  return {start, static_cast<std::size_t>(p - start)};
 }
 
 void skipword(std::FILE* file) {

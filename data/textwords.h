@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <span>
+#include <string_view>
 
 // Skips white space, then reads at most `max_chars` characters of the next
 // word into `word` (which holds max_chars + 1) and ends it with a NUL. The
@@ -19,8 +20,11 @@ struct TextBlocks {
   std::size_t filled = 0, at = 0;  // bytes in the block, and the next to read
 };
 
-// readword over the blocks, word for word the same as over the file.
-int readword(TextBlocks& text, char* word, int max_chars);
+// readword over the blocks, word for word the same as over the file, but
+// the word is handed back in place: a view into the block when it lies
+// inside it, else into `spill` (max_chars + 1 bytes), where it is put
+// together across the block's end. Valid until the next read.
+std::string_view readword(TextBlocks& text, char* spill, int max_chars);
 
 // Drops what is left of the current word (up to the next white space).
 void skipword(std::FILE* file);
