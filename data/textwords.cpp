@@ -1,13 +1,49 @@
 // Bounded reading of white-space separated words and numbers from text files.
 #include "data/textwords.h"
 
+#include <algorithm>
+#include <bit>
 #include <cctype>
 #include <climits>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
 // Space, and tab, line feed, vertical tab, form feed, carriage return (9..13).
 bool isblankchar(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// The white space of eight bytes at once: bit 7 of each byte of the result
+// set where the byte is white space (each byte worked out alone, no carries
+// between them), bytes in memory order from the lowest.
+uint64_t blankbytes(const char* p) {
+  constexpr uint64_t kOnes = ~0ull / 255, kLow7 = kOnes * 127, kHigh = kOnes * 128;
+  uint64_t x;
+  std::memcpy(&x, p, sizeof x);
+  if constexpr (std::endian::native == std::endian::big) x = __builtin_bswap64(x);
+  // Bytes strictly between m and n (both under 128): bit 7 set.
+  const auto between = [x](uint64_t m, uint64_t n) {
+    return (kOnes * (127 + n) - (x & kLow7)) & ~x & ((x & kLow7) + kOnes * (127 - m)) & kHigh;
+  };
+  return between(' ' - 1, ' ' + 1) | between('\t' - 1, '\r' + 1);
+}
+
+// The first byte from p on, before `end`, that is white space (kBlank) or is
+// not; `end` if there is none. Eight bytes a step while eight remain before
+// `stop`, the end of the memory p lies in, so that the step never mispredicts
+// on where a word ends.
+template <bool kBlank>
+const char* findbyclass(const char* p, const char* end, const char* stop) {
+  constexpr uint64_t kHigh = ~0ull / 255 * 128;
+  while (p < end && stop - p >= 8) {
+    const uint64_t found = kBlank ? blankbytes(p) : ~blankbytes(p) & kHigh;
+    if (found != 0) return std::min(end, p + std::countr_zero(found) / 8);
+    p += 8;
+  }
+  p = std::min(p, end);
+  while (p < end && isblankchar(static_cast<unsigned char>(*p)) != kBlank) ++p;
+  return p;
+}
 
 // Characters one at a time from a stdio stream ...
 struct FileChars {
@@ -76,10 +112,11 @@ std::string_view readword(TextBlocks& text, char* spill, int max_chars) {
   const char* const block = text.block.data();
   const char* p = block + text.at;
   const char* const end = block + text.filled;
-  while (p < end && isblankchar(static_cast<unsigned char>(*p))) ++p;
+  const char* const stop = block + text.block.size();
+  p = findbyclass<false>(p, end, stop);
   const char* const start = p;
   const char* const limit = end - start > max_chars ? start + max_chars : end;
-  while (p < limit && !isblankchar(static_cast<unsigned char>(*p))) ++p;
+  p = findbyclass<true>(p, limit, stop);
   if (p == end) {
     text.at = static_cast<std::size_t>(start - block);
     const int length = readwordfrom(BlockChars{text}, spill, max_chars);

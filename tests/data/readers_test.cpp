@@ -2,6 +2,7 @@
 // staying inside every array whatever the files hold.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <string>
@@ -104,6 +105,29 @@ TEST_F(Catalogue, NamesTurnUnderscoresIntoBlanksAndCutOverLongWordsAt42) {
   EXPECT_EQ(starnameind[0], 0);
   EXPECT_EQ(starnameind[1], 16);
   EXPECT_EQ(starnameind[5], 16 + 5 + 43 + 9 + 5);
+}
+
+// Names are split at space, tab, line feed, vertical tab, form feed and
+// carriage return only; the bytes next to them in the code table, and bytes
+// of 128 and over, belong to the name. Long runs of either kind (more than
+// the eight bytes looked at in one step) end where they end.
+TEST_F(Catalogue, NamesEndAtWhiteSpaceAndAtNoOtherByte) {
+  const std::string padding(19, ' ');
+  const std::vector<std::string> names = {
+      "a\x08z",  "b\x0Ez", "c\x1Fz", "d!z",  "e\x7Fz", "f\x80z", "g\x85z", "h\xA0z", "i\xFFz",
+      "j\x89z",  "k\x8Dz", "l\xA9z", "m",    "nopqrstuvwxyz_ABCDEFGHIJ", "K",
+  };
+  const std::string separators[] = {" ", "\t", "\n", "\v", "\f", "\r", "\t\n\v\f\r ", padding};
+  std::string text;
+  for (std::size_t k = 0; k < names.size(); ++k) text += names[k] + separators[k % std::size(separators)];
+  writecatalogue(std::vector<StarRecord>(names.size(), star(1, 1)), text);
+  allocate(static_cast<int>(names.size()));
+  READSTARS();
+  for (std::size_t k = 0; k < names.size(); ++k) {
+    std::string expected = names[k];
+    std::replace(expected.begin(), expected.end(), '_', ' ');
+    EXPECT_EQ(name(static_cast<int>(k)), expected) << "name " << k;
+  }
 }
 
 // White space before the names puts them across the 64 KiB blocks the names
