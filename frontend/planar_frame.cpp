@@ -49,14 +49,13 @@ const Tables& tables() {
 
 using Planes = pc::PlaneWords;
 
-uint8_t plane(uint32_t word, int p) { return static_cast<uint8_t>(word >> (8 * p)); }
-
 void by_tables(const Planes& planes, std::size_t first, std::size_t bytes, uint32_t* dst) {
   const Tables& t = tables();
   for (std::size_t i = first; i < bytes; ++i, dst += 8) {
-    const uint32_t w = planes[i];
-    const uint32_t colours = t.spread[plane(w, 0)] | t.spread[plane(w, 1)] << 1 | t.spread[plane(w, 2)] << 2 |
-                             t.spread[plane(w, 3)] << 3;
+    const auto at = static_cast<uint16_t>(i);
+    const uint32_t colours = t.spread[pc::plane_byte(planes, 0, at)] | t.spread[pc::plane_byte(planes, 1, at)] << 1 |
+                             t.spread[pc::plane_byte(planes, 2, at)] << 2 |
+                             t.spread[pc::plane_byte(planes, 3, at)] << 3;
     const uint64_t quad[4] = {t.pair[colours & 0xFF], t.pair[(colours >> 8) & 0xFF],
                               t.pair[(colours >> 16) & 0xFF], t.pair[colours >> 24]};
     std::memcpy(dst, quad, sizeof quad);
@@ -140,9 +139,11 @@ void planar_to_indices(const Planes& planes, int width_px, int height_px, std::s
   const Tables& t = tables();
   const std::size_t bytes = bytes_to_convert(width_px, height_px, out.size());
   for (std::size_t i = 0; i < bytes; ++i) {
-    const uint32_t w = planes[i];
-    const uint64_t eight = t.spread_bytes[plane(w, 0)] | t.spread_bytes[plane(w, 1)] << 1 |
-                           t.spread_bytes[plane(w, 2)] << 2 | t.spread_bytes[plane(w, 3)] << 3;
+    const auto at = static_cast<uint16_t>(i);
+    const uint64_t eight = t.spread_bytes[pc::plane_byte(planes, 0, at)] |
+                           t.spread_bytes[pc::plane_byte(planes, 1, at)] << 1 |
+                           t.spread_bytes[pc::plane_byte(planes, 2, at)] << 2 |
+                           t.spread_bytes[pc::plane_byte(planes, 3, at)] << 3;
     std::memcpy(out.data() + 8 * i, &eight, sizeof eight);
   }
 }
