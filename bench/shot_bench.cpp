@@ -3,24 +3,18 @@
 // 100 frames encoded alone by the same GIF writer. Also the size of a year
 // of nightly frames.
 #include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <time.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fcntl.h>
 #include <string>
 #include <vector>
 
+#include "bench/child_process.h"
 #include "frontend/frame.h"
 #include "frontend/png_file.h"
 #include "shot/gif_writer.h"
-
-extern char** environ;
 
 namespace {
 
@@ -28,41 +22,11 @@ namespace fs = std::filesystem;
 
 constexpr int kFrames = 100, kYear = 365;
 
-// A fresh folder for the outputs, removed when the benchmarks end.
-const fs::path& scratch() {
-  static const struct Scratch {
-    fs::path dir;
-    Scratch() {
-      std::string pattern = (fs::temp_directory_path() / "kosmiran-shot-bench-XXXXXX").string();
-      if (!mkdtemp(pattern.data())) std::abort();
-      dir = pattern;
-    }
-    ~Scratch() { fs::remove_all(dir); }
-  } scratch;
-  return scratch.dir;
-}
-
 // kosmiran-shot on the shipped sky with the figures on, `frames` day steps
-// into `output` in the scratch folder; its output goes nowhere. Returns the
-// processor time it took (user and system): the machine is shared, and
-// waiting for a processor is no part of the command's cost.
+// into `output` in the scratch folder; returns its processor time.
 double run_shot(int frames, const std::string& output) {
-  const std::string path = KOSMIRAN_SHOT_PATH, count = std::to_string(frames), out = (scratch() / output).string();
-  const char* argv[] = {path.c_str(), "--figures", "--step", "day", "--frames", count.c_str(), "-o", out.c_str(),
-                        nullptr};
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  pid_t pid = 0;
-  int status = 1;
-  rusage usage{};
-  if (posix_spawn(&pid, path.c_str(), &actions, nullptr, const_cast<char* const*>(argv), environ) != 0 ||
-      wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    std::abort();
-  posix_spawn_file_actions_destroy(&actions);
-  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec); };
-  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+  return child_cpu_seconds({KOSMIRAN_SHOT_PATH, "--figures", "--step", "day", "--frames", std::to_string(frames), "-o",
+                            (scratch_folder() / output).string()});
 }
 
 double process_cpu_seconds() {
@@ -87,7 +51,7 @@ const std::vector<std::vector<uint8_t>>& frames_alone(int& width, int& height) {
       std::snprintf(name, sizeof name, "f-%04d.png", n);
       frontend::Frame frame;
       std::string error;
-      if (!frontend::read_png((scratch() / name).string(), frame, error)) std::abort();
+      if (!frontend::read_png((scratch_folder() / name).string(), frame, error)) std::abort();
       w = frame.width_px;
       h = frame.height_px;
       std::vector<uint8_t> indices;
@@ -111,14 +75,14 @@ void BM_ShotHundredDaysToGif(benchmark::State& state) {
     total += seconds;
   }
   count_frames(state, kFrames, total);
-  state.counters["gif_bytes"] = static_cast<double>(fs::file_size(scratch() / "days.gif"));
+  state.counters["gif_bytes"] = static_cast<double>(fs::file_size(scratch_folder() / "days.gif"));
 }
 BENCHMARK(BM_ShotHundredDaysToGif)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void BM_BoundEncodeTheSameFramesAlone(benchmark::State& state) {
   int width = 0, height = 0;
   const auto& frames = frames_alone(width, height);
-  const std::string out = (scratch() / "alone.gif").string();
+  const std::string out = (scratch_folder() / "alone.gif").string();
   double total = 0;
   for (auto _ : state) {
     const double start = process_cpu_seconds();
@@ -144,7 +108,7 @@ void BM_YearOfNightsGifSize(benchmark::State& state) {
     state.SetIterationTime(total);
   }
   count_frames(state, kYear, total);
-  state.counters["gif_bytes"] = static_cast<double>(fs::file_size(scratch() / "year.gif"));
+  state.counters["gif_bytes"] = static_cast<double>(fs::file_size(scratch_folder() / "year.gif"));
 }
 BENCHMARK(BM_YearOfNightsGifSize)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
