@@ -6,13 +6,11 @@
 #include <cstring>
 #include <string>
 
-#include "astro/calendar.h"
-#include "astro/ephemeris.h"
-#include "astro/frames.h"
 #include "astro/moon.h"
 #include "control/pointing.h"
 #include "tests/astro/tables.h"
 #include "tests/identify/celltext.h"
+#include "tests/skymap/observe.h"
 #include "tests/skymap/sky.h"
 
 namespace {
@@ -36,17 +34,7 @@ TEST(InfoBox, MoonReadsTheRaAndDecOfTheStarsItStandsAmong) {
   for (const int year : {1000, 2026, 3500}) {
     SCOPED_TRACE(year);
     sky::fresh(100, 1);
-    g.year = year;
-    g.month = 3;
-    g.day = 10;
-    g.hour = 22;
-    g.minute = g.second = 0;
-    g.ltminusut = 0;
-    g.latitude = 48.2;
-    g.longitude = 16.4;
-    g.julday = DAYNUMBER(g.year, g.month, g.day);
-    picturetime();
-    SKYMATRICES();
+    sky::instant(year, 3, 10, 22, 48.2, 16.4);
     double moon[3];
     moondirection(g.tcent, g.lsthours, g.latitude, moon);
     // A star of the catalogue (J2000, no motion) exactly where the Moon is.
@@ -75,17 +63,7 @@ TEST(InfoBox, WithThePreciseModelReadsTheApparentPlaceOfDateOfTheFixture) {
     SCOPED_TRACE(c.third);
     sky::fresh(100, 1);
     g.precise = 1;
-    g.year = 2017;
-    g.month = 8;
-    g.day = 21;
-    g.hour = 17;
-    g.minute = 20;
-    g.second = g.ltminusut = 0;
-    g.latitude = 44.633;
-    g.longitude = -121.129;
-    g.julday = DAYNUMBER(g.year, g.month, g.day);
-    picturetime();
-    skyframes();
+    sky::instant(2017, 8, 21, 17 + 20 / 60.0, 44.633, -121.129);
     infobox(c.object);
     auto lit = [](int x, int y) { return sky::colour(x, y) != 0; };
     const std::string ra = celltext::read(lit, 2, g.textrows - 7, 19);
