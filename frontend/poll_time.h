@@ -13,16 +13,18 @@ namespace frontend {
 inline constexpr uint64_t kHeadlessClockPollUs = 1000;  // clock, key test and read, mouse buttons
 inline constexpr uint64_t kHeadlessRetracePollUs = 50;  // input status register
 
-// A parent's child_wait costs a clock poll while its attached child looks
-// for a key (the child's own time stands still then) and nothing otherwise.
+// A parent's child_look costs what the child's key test or read would have
+// (the child's own time stands still while it waits for the answer); its
+// child_wait, while the child works and keeps its own time, nothing.
 inline uint64_t headless_poll_us(pc::Poll why) {
   switch (why) {
     case pc::Poll::clock:
     case pc::Poll::key_test:
     case pc::Poll::key_read:
-    case pc::Poll::mouse_poll: return kHeadlessClockPollUs;
+    case pc::Poll::mouse_poll:
+    case pc::Poll::child_look: return kHeadlessClockPollUs;
     case pc::Poll::retrace: return kHeadlessRetracePollUs;
-    case pc::Poll::child_wait: return pc::machine().child_waits_for_key ? kHeadlessClockPollUs : 0;
+    case pc::Poll::child_wait: return 0;
   }
   return 0;
 }

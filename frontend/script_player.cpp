@@ -15,19 +15,14 @@ bool keyboard_empty() {
   return m.key_head == m.key_tail;
 }
 
-// A child_wait is the look of the attached child program at the shared
-// keyboard, when it has looked since the last poll: the parent's host feeds
-// the script to it.
+// A child_look is the look of the attached child program at the shared
+// keyboard: the parent's host feeds the script to it.
 ScriptPlayer::Look ScriptPlayer::look_of(pc::Poll why) {
-  const pc::MachineBlock& m = pc::machine();
   switch (why) {
     case pc::Poll::key_test:
     case pc::Poll::mouse_poll: return Look::test;
     case pc::Poll::key_read: return Look::read;
-    case pc::Poll::child_wait:
-      if (!m.child_waits_for_key || m.child_looks == child_looks_seen_) return Look::none;
-      child_looks_seen_ = m.child_looks;
-      return m.child_reads ? Look::read : Look::test;
+    case pc::Poll::child_look: return pc::machine().child_reads ? Look::read : Look::test;
     default: return Look::none;
   }
 }

@@ -74,7 +74,7 @@ class ScriptPlayer {
 
  private:
   enum class Look : uint8_t { none, test, read };
-  Look look_of(pc::Poll why);
+  static Look look_of(pc::Poll why);
 
   Script script_;
   ShotWriter write_shot_;
@@ -82,7 +82,6 @@ class ScriptPlayer {
   bool waiting_ = false;  // the wait at next_ has started
   uint64_t wait_until_us_ = 0;
   EmptyLooks looks_;
-  uint32_t child_looks_seen_ = 0;  // the attached child's count of looks
 };
 
 // Whether the BIOS keyboard buffer holds no key.

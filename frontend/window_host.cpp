@@ -201,8 +201,7 @@ void WindowHost::poll(pc::Poll why) {
   const pc::MachineBlock& m = pc::machine();
   const bool input_poll =
       why == pc::Poll::key_test || why == pc::Poll::key_read || why == pc::Poll::mouse_poll;
-  const bool waits_for_input = (input_poll && keyboard_empty()) ||
-                               (why == pc::Poll::child_wait && m.child_waits_for_key);
+  const bool waits_for_input = (input_poll && keyboard_empty()) || why == pc::Poll::child_look;
   looks_.count(why);
   if (input_poll && !keyboard_empty()) looks_.restart();
 

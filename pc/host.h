@@ -12,7 +12,11 @@ namespace pc {
 // Why the program is polling the machine. Input is handed over only on
 // key_test, key_read and mouse_poll, so the mouse routine never runs inside a
 // drawing. key_read: a key read that found the buffer empty and waits.
-enum class Poll : uint8_t { clock, key_test, key_read, mouse_poll, retrace, child_wait };
+// child_wait: a parent waits while its attached child works; child_look: the
+// child has looked for input, found the buffer empty, and waits for the
+// parent's host to deal with the look (as with the parent's own key_test or
+// key_read, by child_reads) before it goes on.
+enum class Poll : uint8_t { clock, key_test, key_read, mouse_poll, retrace, child_wait, child_look };
 
 class Host {
  public:

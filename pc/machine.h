@@ -93,10 +93,13 @@ struct MachineBlock {
   // run-time
   uint64_t time_us = 0;         // machine time since power-on
   uint32_t mode_generation = 0;  // bumped on every mode set, so hosts can resize
-  // An attached child's looks for input, for the parent's host that feeds it.
-  bool child_waits_for_key = false;  // its last look found the keyboard buffer empty
-  bool child_reads = false;          // and was a key read, which waits for certain
-  uint32_t child_looks = 0;          // looks that found the buffer empty, counted on
+  // An attached child's looks for input that found the keyboard buffer
+  // empty, for the parent's host that feeds it. The child waits at each
+  // look until the parent has answered it, so that the parent sees every
+  // look once, with the buffer as the child saw it (see runtime/child).
+  bool child_reads = false;           // the last look was a key read, which waits for certain
+  uint32_t child_looks = 0;           // counted on by the child
+  uint32_t child_looks_answered = 0;  // counted on by the parent
 };
 
 // One plane's byte at `offset` of the window, read and changed straight in

@@ -14,15 +14,6 @@ bool key_waiting(const MachineBlock& m) { return m.key_head != m.key_tail; }
 void look_for_input(Poll why) {
   if (Host* h = host()) h->poll(why);
   deliver_pending_events();
-  // The parent's host feeds a waiting child: tell it how the child looks.
-  MachineBlock& m = machine();
-  if (runtime::attached()) {
-    m.child_waits_for_key = !key_waiting(m);
-    if (m.child_waits_for_key) {
-      m.child_reads = why == Poll::key_read;
-      ++m.child_looks;
-    }
-  }
 }
 
 bool push_key(uint16_t key_word) {

@@ -6,6 +6,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <climits>
 #include <string>
 #include <string_view>
@@ -58,8 +59,10 @@ int spawn(const char* name, const char* const* argv) {
   vector.push_back(nullptr);
 
   runtime::flush_console();  // our text comes before the child's
-  machine().child_waits_for_key = false;  // left over from an earlier child
-  machine().child_reads = false;
+  MachineBlock& m = machine();
+  std::atomic_ref looks(m.child_looks);
+  std::atomic_ref answered(m.child_looks_answered);
+  answered.store(looks.load());  // a look left over from an earlier child
   pid_t pid;
   if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, vector.data(), environ) != 0) return -1;
   for (;;) {
@@ -67,7 +70,14 @@ int spawn(const char* name, const char* const* argv) {
     const pid_t done = waitpid(pid, &wait_status, host() ? WNOHANG : 0);
     if (done == pid) return status_of(wait_status);
     if (done < 0) return -1;
-    host()->poll(Poll::child_wait);
+    // A child that looked waits for the answer, so there is one look at a
+    // time and the host deals with each once: machine time and the script
+    // go on by the child's looks, not by how often this loop comes round.
+    // The machine's first program answers, also for a child's own child.
+    const uint32_t seen = looks.load(std::memory_order_acquire);
+    const bool looked = !runtime::attached() && seen != answered.load();
+    host()->poll(looked ? Poll::child_look : Poll::child_wait);
+    if (looked) answered.store(seen, std::memory_order_release);
     const timespec pause{0, 1'000'000};  // the child does the work; do not spin
     nanosleep(&pause, nullptr);
   }

@@ -86,7 +86,6 @@ const char* runtime::check_attached_block(MachineBlock& m) {
       {"headless", offsetof(MachineBlock, headless), 1},
       {"mouse.installed", offsetof(MachineBlock, mouse) + offsetof(MouseState, installed), 1},
       {"speaker.high_byte_next", offsetof(MachineBlock, speaker) + offsetof(SpeakerState, high_byte_next), 1},
-      {"child_waits_for_key", offsetof(MachineBlock, child_waits_for_key), 1},
       {"child_reads", offsetof(MachineBlock, child_reads), 1},
   };
   for (const Flag& flag : flags)
