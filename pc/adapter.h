@@ -56,12 +56,16 @@ inline uint8_t rotate_right(uint8_t value, unsigned count) {
 }
 
 // The registers' write path in the form of GraphicsController::DecodedWrite.
-// Replace with no rotation in write modes 0 and 2 (every drawing routine's
-// states) becomes masks; the rest keeps the whole controller.
-inline GraphicsController::DecodedWrite decode_write(const std::array<uint8_t, 9>& r) {
+// Replace or exclusive-or with no rotation in write modes 0 and 2 (every
+// drawing routine's states) becomes masks; the rest keeps the whole
+// controller. Write mode 2 replacing in every plane, each pixel of a star,
+// gets a path of its own.
+inline GraphicsController::DecodedWrite decode_write(const std::array<uint8_t, 9>& r, uint8_t map_mask) {
+  using Path = GraphicsController::DecodedWrite::Path;
   GraphicsController::DecodedWrite w;
   const uint8_t mode = r[5] & 3;
-  w.general = (r[3] & 0x1F) != 0 || mode == 1 || mode == 3;
+  const uint8_t function = (r[3] >> 3) & 3;
+  const bool general = (r[3] & 7) != 0 || function == 1 || function == 2 || mode == 1 || mode == 3;
   if (mode == 2) {
     w.from_colour = ~0u;
     w.from_data = 0;
@@ -70,15 +74,23 @@ inline GraphicsController::DecodedWrite decode_write(const std::array<uint8_t, 9
     w.fixed = expand_nibble(r[0]) & enable;
     w.from_data = ~enable;
   }
+  w.from_latch = function == 3 ? 0 : ~0u;
   w.bit_mask = r[8] * kEveryPlane;
+  if (general)
+    w.path = Path::general;
+  else if (mode == 2 && function == 0 && (map_mask & 0x0F) == 0x0F)
+    w.path = Path::colour;
+  else
+    w.path = Path::masks;
   return w;
 }
 
 // Set/Reset, Enable Set/Reset, Data Rotate and Mode: the registers the
-// decoded write path is made from, besides the Bit Mask, which changes
-// before nearly every pixel and so only changes its own part.
+// decoded write path is made from, besides the Map Mask and the Bit Mask,
+// which changes before nearly every pixel and so only changes its own part.
 inline constexpr uint16_t kDecodedRegisters = 1u << 0 | 1u << 1 | 1u << 3 | 1u << 5;
 inline constexpr uint8_t kBitMaskRegister = 8;
+inline constexpr uint8_t kMapMaskRegister = 2;
 }  // namespace detail
 
 // Port output, inline because every drawing routine programs the controller
@@ -94,12 +106,15 @@ inline void outb(uint16_t port, uint8_t value) {
         if (m.gc.index == detail::kBitMaskRegister)
           m.gc.write.bit_mask = value * detail::kEveryPlane;
         else if ((detail::kDecodedRegisters >> m.gc.index) & 1)
-          m.gc.write = detail::decode_write(m.gc.reg);
+          m.gc.write = detail::decode_write(m.gc.reg, m.seq.reg[detail::kMapMaskRegister]);
       }
       break;
     case kPortSequencerIndex: m.seq.index = value; break;
     case kPortSequencerData:
-      if (m.seq.index < m.seq.reg.size()) m.seq.reg[m.seq.index] = value;
+      if (m.seq.index < m.seq.reg.size()) {
+        m.seq.reg[m.seq.index] = value;
+        if (m.seq.index == detail::kMapMaskRegister) m.gc.write = detail::decode_write(m.gc.reg, value);
+      }
       break;
     default: speaker_out(port, value); break;
   }
@@ -173,16 +188,24 @@ inline void store_planes(MachineBlock& m, uint16_t offset, uint32_t planes, uint
 // The same four plane bytes through the decoded write path where it applies.
 inline uint32_t planes_for_write(const MachineBlock& m, uint8_t data) {
   const GraphicsController::DecodedWrite& w = m.gc.write;
-  if (w.general) return through_controller(m, data);
+  if (w.path == GraphicsController::DecodedWrite::Path::general) return through_controller(m, data);
   const uint32_t value = w.fixed | (expand_nibble(data) & w.from_colour) | (data * kEveryPlane & w.from_data);
-  return m.latch ^ ((value ^ m.latch) & w.bit_mask);
+  return m.latch ^ ((value ^ (m.latch & w.from_latch)) & w.bit_mask);
 }
 }  // namespace detail
 
 // A CPU write of A000h:offset through the write mode, function and masks.
+// The path of write mode 2 loads the latches, the bit mask and the colour
+// and stores once.
 inline void vram_write(uint16_t offset, uint8_t data) {
   MachineBlock& m = machine();
-  const uint8_t map_mask = m.seq.reg[2];
+  const GraphicsController::DecodedWrite& w = m.gc.write;
+  if (w.path == GraphicsController::DecodedWrite::Path::colour) [[likely]] {
+    const uint32_t latch = m.latch;
+    m.vram[offset] = latch ^ ((detail::expand_nibble(data) ^ latch) & w.bit_mask);
+    return;
+  }
+  const uint8_t map_mask = m.seq.reg[detail::kMapMaskRegister];
   detail::store_planes(m, offset, detail::planes_for_write(m, data), map_mask);
 }
 

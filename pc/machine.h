@@ -26,14 +26,21 @@ struct GraphicsController {
   // 0 Set/Reset, 1 Enable Set/Reset, 2 Colour Compare, 3 Data Rotate,
   // 4 Read Map Select, 5 Mode, 6 Miscellaneous, 7 Colour Don't Care, 8 Bit Mask
   std::array<uint8_t, 9> reg{0, 0, 0, 0, 0, 0, 0, 0x0F, 0xFF};
-  // The write path of the registers above, decoded when one of them is
-  // written (see adapter.h): a byte write brings, plane p in byte p,
-  // fixed | (colour of the data & from_colour) | (data & from_data) to the
-  // bit mask (the Bit Mask in every plane's byte), or, when `general`, goes
-  // through the whole controller.
+  // The write path of the registers above and the sequencer's Map Mask,
+  // decoded when one of them is written (see adapter.h). On the decoded
+  // paths a byte write brings, plane p in byte p, the value
+  // fixed | (colour of the data & from_colour) | (data & from_data), less the
+  // latch bits in from_latch (all of them to replace, none to exclusive-or),
+  // under the bit mask (the Bit Mask in every plane's byte) into the latches.
   struct DecodedWrite {
-    uint32_t fixed = 0, from_colour = 0, from_data = 0xFFFFFFFF, bit_mask = 0xFFFFFFFF;
-    bool general = false;
+    enum class Path : uint8_t {
+      masks,    // the value above, stored into the planes the Map Mask enables
+      colour,   // write mode 2, replace, every plane: the colour of the data alone
+      general,  // through the whole controller
+    };
+    uint32_t fixed = 0, from_colour = 0, from_data = 0xFFFFFFFF, from_latch = 0xFFFFFFFF, bit_mask = 0xFFFFFFFF;
+    Path path = Path::masks;
+    bool operator==(const DecodedWrite&) const = default;
   } write;
 };
 

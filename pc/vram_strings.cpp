@@ -22,8 +22,9 @@ uint32_t spread_nibble(uint32_t bits) {
 }
 
 // A span on the decoded path: the latches hold through a string store, so
-// each word is a fixed part, the colour of the data under its mask and the
-// data under its mask, merged into the planes the Map Mask enables.
+// each word is a fixed part (the latches kept and the set/reset bits), the
+// colour of the data under its mask and the data under its mask, each
+// exclusive-ored in, merged into the planes the Map Mask enables.
 #if defined(__x86_64__)
 __attribute__((target_clones("avx2", "default")))
 #endif
@@ -31,7 +32,7 @@ void write_words(uint32_t* words, const uint8_t* data, std::size_t count, uint32
                  uint32_t from_data, uint32_t enabled) {
   for (std::size_t i = 0; i < count; ++i) {
     const uint32_t d = data[i];
-    const uint32_t planes = fixed | (spread_nibble(d) & from_colour) | ((d | d << 8 | d << 16 | d << 24) & from_data);
+    const uint32_t planes = fixed ^ (spread_nibble(d) & from_colour) ^ ((d | d << 8 | d << 16 | d << 24) & from_data);
     words[i] = (planes & enabled) | (words[i] & ~enabled);
   }
 }
@@ -43,7 +44,7 @@ void vram_fill(uint16_t offset, uint8_t data, std::size_t count) {
   // Registers, latches and data stay the same through a fill, so every byte
   // of it gets the same four plane bytes.
   const uint32_t planes = detail::planes_for_write(m, data);
-  const uint8_t map_mask = m.seq.reg[2];
+  const uint8_t map_mask = m.seq.reg[detail::kMapMaskRegister];
   while (count > 0) {
     uint32_t* words = &m.vram[offset];
     const std::size_t piece = before_wrap(offset, count);
@@ -62,13 +63,15 @@ void vram_fill(uint16_t offset, uint8_t data, std::size_t count) {
 void vram_write_span(uint16_t offset, std::span<const uint8_t> data) {
   MachineBlock& m = machine();
   const GraphicsController::DecodedWrite w = m.gc.write;
-  const uint32_t enabled = detail::expand_nibble(m.seq.reg[2]);
+  const uint32_t enabled = detail::expand_nibble(m.seq.reg[detail::kMapMaskRegister]);
   const uint32_t mask = w.bit_mask;
-  const uint32_t fixed = (w.fixed & mask) | (m.latch & ~mask);
+  // latch ^ ((value ^ (latch & from_latch)) & mask), the value's three parts
+  // in bits of their own.
+  const uint32_t fixed = (m.latch & ~(w.from_latch & mask)) ^ (w.fixed & mask);
   const uint32_t from_colour = w.from_colour & mask, from_data = w.from_data & mask;
   while (!data.empty()) {
     const std::size_t piece = before_wrap(offset, data.size());
-    if (w.general) {
+    if (w.path == GraphicsController::DecodedWrite::Path::general) {
       for (std::size_t i = 0; i < piece; ++i) vram_write(static_cast<uint16_t>(offset + i), data[i]);
     } else {
       write_words(&m.vram[offset], data.data(), piece, fixed, from_colour, from_data, enabled);

@@ -157,17 +157,32 @@ struct RandomState {
 };
 
 TEST_F(Adapter, DecodedWritePathMatchesTheWholeControllerInEveryRegisterState) {
+  using Path = pc::GraphicsController::DecodedWrite::Path;
+  // A mode set leaves the registers and their decoded path in step.
+  EXPECT_EQ(machine().gc.write, pc::detail::decode_write(machine().gc.reg, machine().seq.reg[2]));
   RandomState state;
-  int decoded = 0;
+  std::array<int, 3> rounds_on{};  // register states seen per path
   for (int round = 0; round < 2000; ++round) {
     state.program_registers();
-    decoded += !machine().gc.write.general;
-    for (unsigned data = 0; data < 256; ++data)
-      ASSERT_EQ(pc::detail::planes_for_write(machine(), static_cast<uint8_t>(data)),
-                pc::detail::through_controller(machine(), static_cast<uint8_t>(data)))
+    const Path path = machine().gc.write.path;
+    ++rounds_on[static_cast<std::size_t>(path)];
+    for (unsigned data = 0; data < 256; ++data) {
+      pc::MachineBlock& m = machine();
+      const auto offset = static_cast<uint16_t>(state.random());
+      const auto stored = static_cast<uint32_t>(state.random());
+      const uint32_t planes = pc::detail::through_controller(m, static_cast<uint8_t>(data));
+      ASSERT_EQ(pc::detail::planes_for_write(m, static_cast<uint8_t>(data)), planes)
           << "round " << round << " data " << data;
+      m.vram[offset] = stored;
+      pc::vram_write(offset, static_cast<uint8_t>(data));
+      ASSERT_EQ(m.vram[offset], pc::detail::merge_planes(stored, planes, m.seq.reg[2]))
+          << "round " << round << " path " << static_cast<int>(path) << " data " << data;
+    }
   }
-  EXPECT_GT(decoded, 200);  // the comparison covered the decoded path, not only the fallback
+  // The comparison covered every path, not only the fallback.
+  EXPECT_GT(rounds_on[static_cast<std::size_t>(Path::masks)], 200);
+  EXPECT_GT(rounds_on[static_cast<std::size_t>(Path::colour)], 20);
+  EXPECT_GT(rounds_on[static_cast<std::size_t>(Path::general)], 200);
 }
 
 TEST_F(Adapter, StringStoresMatchOneWritePerByteAcrossTheWindowEnd) {
