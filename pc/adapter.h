@@ -93,6 +93,25 @@ inline constexpr uint8_t kBitMaskRegister = 8;
 inline constexpr uint8_t kMapMaskRegister = 2;
 }  // namespace detail
 
+namespace detail {
+// A write of graphics-controller register `index` (the index register
+// already holds it), with the decoded write path kept in step.
+inline void write_gc_register(MachineBlock& m, uint8_t index, uint8_t value) {
+  if (index >= m.gc.reg.size()) return;
+  m.gc.reg[index] = value;
+  if (index == kBitMaskRegister)
+    m.gc.write.bit_mask = value * kEveryPlane;
+  else if ((kDecodedRegisters >> index) & 1)
+    m.gc.write = decode_write(m.gc.reg, m.seq.reg[kMapMaskRegister]);
+}
+
+inline void write_sequencer_register(MachineBlock& m, uint8_t index, uint8_t value) {
+  if (index >= m.seq.reg.size()) return;
+  m.seq.reg[index] = value;
+  if (index == kMapMaskRegister) m.gc.write = decode_write(m.gc.reg, value);
+}
+}  // namespace detail
+
 // Port output, inline because every drawing routine programs the controller
 // between its memory accesses. The speaker's ports go to the speaker;
 // ports without a device ignore the write.
@@ -100,30 +119,32 @@ inline void outb(uint16_t port, uint8_t value) {
   MachineBlock& m = machine();
   switch (port) {
     case kPortGcIndex: m.gc.index = value; break;
-    case kPortGcData:
-      if (m.gc.index < m.gc.reg.size()) {
-        m.gc.reg[m.gc.index] = value;
-        if (m.gc.index == detail::kBitMaskRegister)
-          m.gc.write.bit_mask = value * detail::kEveryPlane;
-        else if ((detail::kDecodedRegisters >> m.gc.index) & 1)
-          m.gc.write = detail::decode_write(m.gc.reg, m.seq.reg[detail::kMapMaskRegister]);
-      }
-      break;
+    case kPortGcData: detail::write_gc_register(m, m.gc.index, value); break;
     case kPortSequencerIndex: m.seq.index = value; break;
-    case kPortSequencerData:
-      if (m.seq.index < m.seq.reg.size()) {
-        m.seq.reg[m.seq.index] = value;
-        if (m.seq.index == detail::kMapMaskRegister) m.gc.write = detail::decode_write(m.gc.reg, value);
-      }
-      break;
+    case kPortSequencerData: detail::write_sequencer_register(m, m.seq.index, value); break;
     default: speaker_out(port, value); break;
   }
 }
 
-// Word output: low byte to the port, high byte to the port + 1 (index/value pair).
+// Word output: low byte to the port, high byte to the port + 1 (index/value
+// pair). An index and its register's value are written in one step, with
+// the index known, as the drawing routines' constant indices let the
+// compiler choose the register's case once.
 inline void outw(uint16_t port, uint16_t value) {
-  outb(port, static_cast<uint8_t>(value));
-  outb(static_cast<uint16_t>(port + 1), static_cast<uint8_t>(value >> 8));
+  const auto low = static_cast<uint8_t>(value), high = static_cast<uint8_t>(value >> 8);
+  if (port == kPortGcIndex || port == kPortSequencerIndex) {
+    MachineBlock& m = machine();
+    if (port == kPortGcIndex) {
+      m.gc.index = low;
+      detail::write_gc_register(m, low, high);
+    } else {
+      m.seq.index = low;
+      detail::write_sequencer_register(m, low, high);
+    }
+    return;
+  }
+  outb(port, low);
+  outb(static_cast<uint16_t>(port + 1), high);
 }
 
 // A CPU read of A000h:offset. Loads the four latches; read mode 0 returns the
