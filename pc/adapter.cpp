@@ -1,9 +1,12 @@
-// Port input of the adapter: controller registers read back, input status 1.
+// Port input of the adapter (controller registers read back, input status
+// 1), and the decoding of its write path.
 #include "pc/adapter.h"
 
 #include "pc/host.h"
 
 namespace pc {
+
+void detail::redecode_write(MachineBlock& m) { m.gc.write = decode_write(m.gc.reg, m.seq.reg[kMapMaskRegister]); }
 
 uint8_t inb(uint16_t port) {
   MachineBlock& m = machine();

@@ -94,6 +94,11 @@ inline constexpr uint8_t kMapMaskRegister = 2;
 }  // namespace detail
 
 namespace detail {
+// The decoded write path made again from the registers, out of line: the
+// registers it comes from change seldom, and the port writes that change
+// them stay small enough to be inline everywhere.
+void redecode_write(MachineBlock& m);
+
 // A write of graphics-controller register `index` (the index register
 // already holds it), with the decoded write path kept in step.
 inline void write_gc_register(MachineBlock& m, uint8_t index, uint8_t value) {
@@ -102,13 +107,13 @@ inline void write_gc_register(MachineBlock& m, uint8_t index, uint8_t value) {
   if (index == kBitMaskRegister)
     m.gc.write.bit_mask = value * kEveryPlane;
   else if ((kDecodedRegisters >> index) & 1)
-    m.gc.write = decode_write(m.gc.reg, m.seq.reg[kMapMaskRegister]);
+    redecode_write(m);
 }
 
 inline void write_sequencer_register(MachineBlock& m, uint8_t index, uint8_t value) {
   if (index >= m.seq.reg.size()) return;
   m.seq.reg[index] = value;
-  if (index == kMapMaskRegister) m.gc.write = decode_write(m.gc.reg, value);
+  if (index == kMapMaskRegister) redecode_write(m);
 }
 }  // namespace detail
 
