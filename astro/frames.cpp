@@ -92,6 +92,35 @@ void skymatrices(const double p[9], double lst, double latitude, double azimuth,
   multiply(view, horizon, dateviewmat);
 }
 
+namespace {
+
+// Catalogue star `star` moved linearly to `t` (Julian centuries), not yet
+// scaled to unit length.
+void movedstar(int star, double t, double out[3]) {
+  const Vec3f& p = starxy[star];
+  const Vec3f& v = starvel[star];
+  out[0] = p.x + t * v.x;
+  out[1] = p.y + t * v.y;
+  out[2] = p.z + t * v.z;
+}
+
+// True when (x, y, z) lies so far below the plane normal to `up` that its
+// unit vector, scaled with a square root and divisions and rounded at every
+// step, cannot come out above it: the dot product is further below zero
+// than a millionth of the sum of its terms' sizes, many times what rounding
+// can move it, and the vector is neither so small nor so large that
+// results below the normal range could count. Zero, infinite and NaN
+// vectors are never clearly below.
+bool clearlybelow(const double up[3], const double c[3]) {
+  const double d = up[0] * c[0] + up[1] * c[1] + up[2] * c[2];
+  const double terms = std::fabs(up[0] * c[0]) + std::fabs(up[1] * c[1]) + std::fabs(up[2] * c[2]);
+  const double size = std::fabs(c[0]) + std::fabs(c[1]) + std::fabs(c[2]);
+  // Without branches: which way a star goes is as good as random.
+  return (terms > 1e-100) & (size < 1e100) & (d < -0x1p-20 * terms);
+}
+
+}  // namespace
+
 // Given catalogue star `star`: its unit vector and the change of that vector
 // per Julian century (J2000 equator); returns the unit direction at `tcent`.
 // Linear in time (the catalogue's own form of the proper motion): for bright
@@ -99,15 +128,48 @@ void skymatrices(const double p[9], double lst, double latitude, double azimuth,
 // vector in out, for a star without a direction: zero length (no position
 // read) or none that is a finite number.
 bool stardirection(int star, double out[3]) {
-  const Vec3f& p = starxy[star];
-  const Vec3f& v = starvel[star];
-  const double t = g.tcent;
-  const double x = p.x + t * v.x, y = p.y + t * v.y, z = p.z + t * v.z;
+  double c[3];
+  movedstar(star, g.tcent, c);
+  const double x = c[0], y = c[1], z = c[2];
   const double length = std::sqrt(x * x + y * y + z * z);
   out[0] = x / length;
   out[1] = y / length;
   out[2] = z / length;
   return length > 0 && std::isfinite(length);
+}
+
+// The stars of a block that are not clearly below are gathered first and
+// then scaled together, a loop the compiler can do two or four stars a step.
+int starsabove(const double up[3], int first, int count, int16_t* stars, double (*dirs)[3]) {
+  constexpr int kBlock = 256;
+  const double t = g.tcent;
+  int found = 0;
+  for (int start = first; start < first + count; start += kBlock) {
+    const int end = std::min(first + count, start + kBlock);
+    double x[kBlock], y[kBlock], z[kBlock];
+    int16_t number[kBlock];
+    int n = 0;
+    for (int i = start; i < end; ++i) {
+      double c[3];
+      movedstar(i, t, c);
+      x[n] = c[0], y[n] = c[1], z[n] = c[2];
+      number[n] = static_cast<int16_t>(i);
+      n += !clearlybelow(up, c);
+    }
+    for (int j = 0; j < n; ++j) {
+      const double length = std::sqrt(x[j] * x[j] + y[j] * y[j] + z[j] * z[j]);
+      x[j] = x[j] / length;
+      y[j] = y[j] / length;
+      z[j] = z[j] / length;
+    }
+    for (int j = 0; j < n; ++j) {
+      if (!(up[0] * x[j] + up[1] * y[j] + up[2] * z[j] > 0)) continue;
+      stars[found] = number[j];
+      dirs[found][0] = x[j], dirs[found][1] = y[j], dirs[found][2] = z[j];
+      ++found;
+    }
+  }
+  return found;
 }
 
 // Given a J2000 equatorial unit vector; returns right ascension (hours,

@@ -3,6 +3,8 @@
 // horizon -> view).
 #pragma once
 
+#include <cstdint>
+
 // 3 x 3, row by row, applied as M r.
 extern double precmat[9];      // J2000 equatorial -> equatorial of date
 extern double horizmatrix[9];  // J2000 equatorial -> horizon (east, north, up)
@@ -28,6 +30,13 @@ void rotate(const double m[9], const double r[3], double out[3]);
 // Unit J2000 direction of catalogue star `star` at `tcent` (proper motion);
 // false for a star that has none (no position read, or a wild date).
 bool stardirection(int star, double out[3]);
+
+// The catalogue stars first .. first + count - 1 whose stardirection lies
+// above the plane normal to `up` (up . direction > 0, a star without a
+// direction never): their numbers into `stars` and their unit directions,
+// exactly as stardirection gives them, into `dirs`, in catalogue order.
+// Returns how many; both arrays need room for `count`.
+int starsabove(const double up[3], int first, int count, int16_t* stars, double (*dirs)[3]);
 
 // Right ascension (hours, 0..24) and declination (degrees) of date of a
 // J2000 unit vector, through `precmat`.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "astro/ephemeris.h"
 #include "astro/frames.h"
@@ -51,6 +52,13 @@ void storestar(int j, const double p[3]) {
   tempstar[j] = {static_cast<float>(p[0]), static_cast<float>(p[1]), static_cast<float>(p[2])};
 }
 
+// A star above the horizon, the count-th: into stararr, and while there is
+// room its unit vector into tempstar.
+void keepstar(int& count, int i, const double p[3]) {
+  if (count < kTempStars) storestar(count, p);
+  stararr[count++] = static_cast<int16_t>(i);
+}
+
 // Full pass: every star moved to the date and tested against the horizon;
 // those above it are kept in stararr with their unit vectors in tempstar.
 void selectstars() {
@@ -58,14 +66,23 @@ void selectstars() {
   std::fill(stararr, stararr + g.nstars, int16_t{0});
   const double* up = horizmatrix + 6;
   int count = 0;
-  for (int i = 0; i < g.nstars; ++i) {
-    double p[3];
-    starplace(i, p);
-    // Written so that a star without a position (a short catalogue file
-    // leaves zeros, whose direction is NaN) counts as below the horizon.
-    if (!(up[0] * p[0] + up[1] * p[1] + up[2] * p[2] > 0)) continue;
-    if (count < kTempStars) storestar(count, p);
-    stararr[count++] = static_cast<int16_t>(i);
+  if (!g.precise) {
+    // The specified model's places, a block of stars at a time.
+    constexpr int kBlock = 512;
+    int16_t stars[kBlock];
+    double dirs[kBlock][3];
+    for (int first = 0; first < g.nstars; first += kBlock) {
+      const int found = starsabove(up, first, std::min(kBlock, g.nstars - first), stars, dirs);
+      for (int j = 0; j < found; ++j) keepstar(count, stars[j], dirs[j]);
+    }
+  } else {
+    for (int i = 0; i < g.nstars; ++i) {
+      double p[3];
+      starplace(i, p);
+      // Written so that a star without a position (a short catalogue file
+      // leaves zeros, whose direction is NaN) counts as below the horizon.
+      if (up[0] * p[0] + up[1] * p[1] + up[2] * p[2] > 0) keepstar(count, i, p);
+    }
   }
   if (count > kTempStars) {
     count = keepbrightest(count);
@@ -80,10 +97,17 @@ void selectstars() {
 }
 
 // viscon holds each constellation once; the guard keeps a damaged catalogue
-// with more distinct numbers than constellations inside the array.
+// with more distinct numbers than constellations inside the array. Numbers
+// of constellations are marked as they go in, so that a star of one already
+// noted (most stars) is a look-up, not a search.
+bool noted[kConstellations];
 void notecon(int16_t con) {
+  const bool constellation = con >= 0 && con < kConstellations;
+  if (constellation && noted[con]) return;
   if (nviscon == kConstellations) return;
-  if (std::find(viscon, viscon + nviscon, con) == viscon + nviscon) viscon[nviscon++] = con;
+  if (!constellation && std::find(viscon, viscon + nviscon, con) != viscon + nviscon) return;
+  viscon[nviscon++] = con;
+  if (constellation) noted[con] = true;
 }
 
 }  // namespace
@@ -93,6 +117,7 @@ void notecon(int16_t con) {
 void drawstars() {
   const ViewScale k = viewscale();
   std::fill(viscon, viscon + kConstellations, int16_t{-1});
+  std::fill(std::begin(noted), std::end(noted), false);
   resetgc();
   nvisstars = 0;
   nviscon = 0;

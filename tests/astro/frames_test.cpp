@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <vector>
 
 #include "astro/frames.h"
 #include "control/state.h"
@@ -162,6 +166,68 @@ TEST(StarDirection, MovesAStarByItsProperMotionOverTenCenturies) {
     EXPECT_NEAR(dot(shift, east) / kArcsec, -109.34 * centuries, 0.5) << centuries;
     EXPECT_NEAR(dot(shift, north) / kArcsec, -199.94 * centuries, 0.5) << centuries;
   }
+}
+
+// starsabove against stardirection and the horizon test one star at a time,
+// bit for bit: random stars, stars on and a rounding step off the plane,
+// and vectors without a direction or at the ends of the double range.
+TEST(StarsAbove, KeepsExactlyTheStarsAndDirectionsOfOneStarAtATime) {
+  const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+  const float tiny = std::numeric_limits<float>::denorm_min();
+  const Vec3f odd[] = {{0, 0, 0},     {1, 0, 0},     {0, 1, 0},      {0, 0, 1},     {0, 0, -1},   {1, 0, 1e-30f},
+                       {1, 0, -1e-30f}, {1, 0, 1e-8f}, {1, 0, -1e-8f}, {nan, 0, 0},   {inf, 0, 0},  {0, 0, -inf},
+                       {tiny, 0, -tiny}, {0, tiny, -tiny}, {3e38f, 3e38f, -3e38f}, {-3e38f, 0, 3e38f},
+                       // Within a rounding step of the plane of the last up below: the first three below
+                       // it before they are scaled and above it after, the last one the other way round.
+                       {0x1.3456fcp-1f, -0x1.71862p-1f, -0x1.ccb204p-3f},
+                       {0x1.3ac592p-1f, -0x1.0702ep-1f, -0x1.4fd09p-6f},
+                       {0x1.887d84p-1f, -0x1.3292b2p-1f, 0x1.bd2708p-7f},
+                       {0x1.2a54a8p-1f, -0x1.a6fd1p-1f, -0x1.599b82p-2f}};
+  std::mt19937 random(77);
+  std::uniform_real_distribution<float> unit(-1, 1);
+  std::vector<Vec3f> positions, motions;
+  for (const Vec3f& v : odd) {
+    positions.push_back(v);
+    motions.push_back({0, 0, 0});
+  }
+  for (int i = 0; i < 3000; ++i) {
+    positions.push_back({unit(random), unit(random), unit(random)});
+    motions.push_back({unit(random) * 1e-3f, unit(random) * 1e-3f, unit(random) * 1e-3f});
+  }
+  setview(0.3, 5, 48, 180, 20);  // before the stars: it points them at the shipped tables
+  Vec3f* const kept[2] = {starxy, starvel};
+  starxy = positions.data();
+  starvel = motions.data();
+  const auto count = static_cast<int>(positions.size());
+  const double shipped_up[3] = {horizmatrix[6], horizmatrix[7], horizmatrix[8]};
+  const double ups[][3] = {
+      {shipped_up[0], shipped_up[1], shipped_up[2]}, {0, 0, 1}, {0.6, 0, -0.8}, {0.48, 0.6, -0.64}};
+  for (const auto& up : ups) {
+    for (double tcent : {0.0, -30.0, 1e30}) {
+      g.tcent = tcent;
+      // From a star other than the first, so that blocks start off the catalogue's start.
+      std::vector<int16_t> expected_stars;
+      std::vector<double> expected_dirs;
+      for (int i = 1; i < count; ++i) {
+        double p[3];
+        stardirection(i, p);
+        if (!(up[0] * p[0] + up[1] * p[1] + up[2] * p[2] > 0)) continue;
+        expected_stars.push_back(static_cast<int16_t>(i));
+        expected_dirs.insert(expected_dirs.end(), p, p + 3);
+      }
+      std::vector<int16_t> stars(count);
+      std::vector<double> dirs(3 * count);
+      const int found = starsabove(up, 1, count - 1, stars.data(), reinterpret_cast<double(*)[3]>(dirs.data()));
+      stars.resize(static_cast<std::size_t>(found));
+      dirs.resize(3 * static_cast<std::size_t>(found));
+      EXPECT_EQ(stars, expected_stars) << "up " << up[0] << " " << up[1] << " " << up[2] << " tcent " << tcent;
+      EXPECT_TRUE(dirs.size() == expected_dirs.size() &&
+                  std::memcmp(dirs.data(), expected_dirs.data(), dirs.size() * sizeof(double)) == 0)
+          << "directions differ in some bit";
+    }
+  }
+  starxy = kept[0];
+  starvel = kept[1];
 }
 
 TEST(RaDecOfDate, WrapsRightAscensionIntoZeroTo24Hours) {
