@@ -1,4 +1,4 @@
-// The choice between the specified and the precise positions, per redraw
+// The choice between the simple and the precise positions, per redraw
 // and per body.
 #include "astro/ephemeris.h"
 
@@ -27,7 +27,7 @@ void skyframes() {
   }
 }
 
-bool specifiedstandsin(int k) { return g.precise && !precisecovers(k); }
+bool simplestandsin(int k) { return g.precise && !precisecovers(k); }
 
 bool starplace(int s, double dir[3], Seen seen) {
   if (!g.precise) return stardirection(s, dir);

@@ -1,4 +1,4 @@
-// The positions of the picture from the model in use: the specified one by
+// The positions of the picture from the model in use: the simple one by
 // default, the precise one (astro/precise.h) when the program was started
 // with --precise. The map, find and the information box ask here.
 #pragma once
@@ -6,7 +6,7 @@
 // What a direction is for. Observed: as the observer sees it, through the
 // air (what the map draws and find turns to). Apparent: of date, without
 // refraction (the right ascension and declination of the box). The
-// specified model knows no refraction and gives the same for both.
+// simple model knows no refraction and gives the same for both.
 enum class Seen { observed, apparent };
 
 // Before anything is drawn in a redraw: SKYMATRICES, or the precise frames.
@@ -16,7 +16,7 @@ void skyframes();
 // for a star without a direction, as stardirection.
 bool starplace(int s, double dir[3], Seen seen = Seen::observed);
 
-// Sun or planet k (0..8, 2 the Sun): the specified geocentric direction
+// Sun or planet k (0..8, 2 the Sun): the simple model's geocentric direction
 // with obliquity eps and the Earth at earthpos (PLANETPOS body 2), or the
 // precise place. Returns the distance in AU.
 double bodyplace(int k, double eps, const double earthpos[3], double dir[3], Seen seen = Seen::observed);
@@ -28,5 +28,5 @@ double bodyplace(int k, double eps, double dir[3], Seen seen = Seen::observed);
 double moonplace(double dir[3], Seen seen = Seen::observed);
 
 // True when the precise model is on but body k (0..9) is placed by the
-// specified one at the instant of the last skyframes (outside its theory's years).
-bool specifiedstandsin(int k);
+// simple model at the instant of the last skyframes (outside its theory's years).
+bool simplestandsin(int k);

@@ -1,11 +1,11 @@
 // The precise model: apparent places of the Sun, the Moon, the planets and
 // the stars and the frames of date for the instant and place of the
-// picture, from the theories of ERFA. Chosen with --precise; the specified
+// picture, from the theories of ERFA. Chosen with --precise; the simple
 // model stays the default (astro/ephemeris.h picks one of the two).
 #pragma once
 
 // The years the precise frames, Sun and planets cover. Outside them the
-// specified model stands in for everything.
+// simple model stands in for everything.
 inline constexpr double kPreciseFirstYear = 1000;
 inline constexpr double kPreciseEndYear = 3000;
 

@@ -1,6 +1,6 @@
 // The planetarium's main figure: a whole redraw of the sky picture at
 // 800 x 600 with the shipped catalogue, after a date step (full star pass)
-// and after a turn (fast pass), with the specified and with the precise
+// and after a turn (fast pass), with the simple and with the precise
 // model, beside two bounds: clearing the screen and writing as many pixels
 // as the picture has lit through the same adapter, and the physical one of
 // memset and a plain store per lit pixel. Also start-up to the first
@@ -65,7 +65,7 @@ std::vector<LitPixel> litpixels() {
   return lit;
 }
 
-// Redraws after a date step, with the specified model (precise 0) or the
+// Redraws after a date step, with the simple model (precise 0) or the
 // precise one.
 void redrawsafterdatesteps(benchmark::State& state, int precise) {
   prepare();

@@ -27,13 +27,13 @@ void statusline(int row, const char* format, Value value) {
 constexpr int kBodies = 10;
 constexpr int kPanelColumns = 21;  // columns 2 to 22, within the saved region
 
-// With --precise, two more lines: the model, and the bodies the specified
+// With --precise, two more lines: the model, and the bodies the simple
 // model places because the instant lies outside the years of their theory.
 void modellines() {
   char names[64] = "";
   int standins = 0;
   for (int k = 0; k < kBodies; ++k) {
-    if (!specifiedstandsin(k)) continue;
+    if (!simplestandsin(k)) continue;
     const size_t used = std::strlen(names);
     std::snprintf(names + used, sizeof names - used, "%s%s", standins++ ? ", " : "", bodyname[k]);
   }

@@ -67,7 +67,7 @@ void selectstars() {
   const double* up = horizmatrix + 6;
   int count = 0;
   if (!g.precise) {
-    // The specified model's places, a block of stars at a time.
+    // The simple model's places, a block of stars at a time.
     constexpr int kBlock = 512;
     int16_t stars[kBlock];
     double dirs[kBlock][3];

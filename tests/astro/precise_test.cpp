@@ -104,7 +104,7 @@ TEST(PreciseRanges, EachBodyFallsBackOutsideTheYearsOfItsTheory) {
       EXPECT_EQ(precisecovers(k), expected) << bodyname[k] << " at " << preciseyear();
     }
   }
-  // Outside the years of the frames the matrices are the specified ones.
+  // Outside the years of the frames the matrices are the simple model's.
   settime(2451545.0 + 1005 * 365.25, 45, 0);
   const std::vector<double> precise(viewmat, viewmat + 9);
   SKYMATRICES();

@@ -1,6 +1,6 @@
 // Screen tests of the precise model on the map: the total eclipse of 2017,
 // the great conjunction of 2020 and Neptune beside Saturn in 2026 as the
-// map draws them, beside the specified model's pictures of the same
+// map draws them, beside the simple model's pictures of the same
 // instants, and find turned to the Sun.
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ void picture(int year, int month, int day, double hour, double latitude, double 
   MAPPLAN(0);
 }
 
-// Every test leaves the specified model on for the tests after it.
+// Every test leaves the simple model on for the tests after it.
 class PreciseMap : public testing::Test {
  protected:
   void TearDown() override {
@@ -39,7 +39,7 @@ class PreciseMap : public testing::Test {
 
 double pixelsperdegree() { return g.maphalfw / g.hfield * M_PI / 180; }
 
-TEST_F(PreciseMap, TheEclipseOf2017IsTotalFromMadrasOregonWhereTheSpecifiedModelShowsItPartial) {
+TEST_F(PreciseMap, TheEclipseOf2017IsTotalFromMadrasOregonWhereTheSimpleModelShowsItPartial) {
   // 2017 August 21, 17:20 UT, in the middle of the two minutes of totality
   // there; the view on the Sun (azimuth 119.2, elevation 41.5).
   struct Case {
@@ -48,7 +48,7 @@ TEST_F(PreciseMap, TheEclipseOf2017IsTotalFromMadrasOregonWhereTheSpecifiedModel
   };
   // The discs are 14 pixels in radius (about 630 pixels). Totality may
   // leave a rim where the two centres fall into neighbouring pixels (41
-  // pixels for a diagonal step); the specified model's Moon, 0.1 degree too
+  // pixels for a diagonal step); the simple model's Moon, 0.1 degree too
   // high, leaves a crescent of more than a fifth of the disc.
   for (const Case c : {Case{1, 41, 0}, Case{0, 1000, 140}}) {
     picture(2017, 8, 21, 17 + 20 / 60.0, 44.633, -121.129, 119.2158, 41.5305, c.precise);
@@ -89,10 +89,10 @@ TEST_F(PreciseMap, JupiterAndSaturnStandATenthOfADegreeApartAtTheConjunctionOf20
   EXPECT_NEAR(planxy[kJupiter].y, g.mapcy, 10) << "the view was pointed at the pair";
 }
 
-TEST_F(PreciseMap, NeptuneStandsUpAndToTheRightOfSaturnIn2026WhereTheSpecifiedModelPutsItDueRight) {
+TEST_F(PreciseMap, NeptuneStandsUpAndToTheRightOfSaturnIn2026WhereTheSimpleModelPutsItDueRight) {
   // 2026 February 19, 19:00 UT, from Delft, low in the west: in the fixture
   // Neptune is 0.69 degree to the right of Saturn and 0.48 above it, 35
-  // degrees up from the horizontal. The specified model's Neptune, 0.65
+  // degrees up from the horizontal. The simple model's Neptune, 0.65
   // degree off, lands level with Saturn.
   struct Case {
     int precise;

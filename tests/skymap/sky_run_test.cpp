@@ -135,16 +135,16 @@ TEST(PreciseRun, TheOptionBeforeTheModeShowsTheEclipseOf2017TotalAndLeavesTheSet
   const std::string madras = settingsline("2017 8 21 17 20 44.633 -121.129 119.2158 41.5305", 0);
   const std::string script = keys({"", "Ctrl-Z"}) + "key q\n";
   const SkyPictures precise = runkosmiran("precise", madras, script, {"--precise", "258"});
-  const SkyPictures specified = runkosmiran("specified", madras, script, {"258"});
+  const SkyPictures simple = runkosmiran("simple", madras, script, {"258"});
   EXPECT_EQ(precise.result.status, 0) << precise.result.err;
   ASSERT_EQ(precise.shots.size(), 2u);
-  ASSERT_EQ(specified.shots.size(), 2u);
+  ASSERT_EQ(simple.shots.size(), 2u);
   // A rim of a pixel at most (41 pixels) against a crescent of the Sun.
   EXPECT_LE(yellownearcentre(precise.shots[1], 40), 41);
   EXPECT_GT(yellownearcentre(precise.shots[0], 40), 0) << "the Sun is at the centre";
-  EXPECT_GE(yellownearcentre(specified.shots[1], 40), 140);
+  EXPECT_GE(yellownearcentre(simple.shots[1], 40), 140);
   EXPECT_FALSE(precise.settings.empty());
-  EXPECT_EQ(precise.settings, specified.settings) << "the option is not written into kosmini.dat";
+  EXPECT_EQ(precise.settings, simple.settings) << "the option is not written into kosmini.dat";
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ TEST(StatusPanel, TakingItDownRestoresTheMapBeneath) {
   EXPECT_TRUE(before == screen::planes());
 }
 
-TEST(StatusPanel, WithThePreciseModelNamesItAndTheBodiesTheSpecifiedOnePlaces) {
+TEST(StatusPanel, WithThePreciseModelNamesItAndTheBodiesTheSimpleOnePlaces) {
   loadshippedconstants();
   struct Case {
     double year;
