@@ -95,7 +95,7 @@ const char* runtime::check_attached_block(MachineBlock& m) {
   if (mode_geometry(m.video_mode).kind == ModeKind::none) return "video_mode";
   if (m.active_page >= 8) return "active_page";
   // The decoded write path only repeats the registers: made again from them.
-  m.gc.write = detail::decode_write(m.gc.reg, m.seq.reg[detail::kMapMaskRegister]);
+  detail::redecode_write(m);
   return nullptr;
 }
 
