@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "astro/calendar.h"
-#include "astro/ephemeris.h"
 #include "control/status.h"
 #include "graphics/text.h"
 #include "tests/astro/tables.h"
+#include "tests/skymap/observe.h"
 #include "tests/skymap/sky.h"
 
 namespace {
@@ -93,7 +93,7 @@ TEST(StatusPanel, TakingItDownRestoresTheMapBeneath) {
 TEST(StatusPanel, WithThePreciseModelNamesItAndTheBodiesTheSimpleOnePlaces) {
   loadshippedconstants();
   struct Case {
-    double year;
+    int year;
     const char* model;
     const char* standins;  // empty: the row stays dark
   };
@@ -105,11 +105,8 @@ TEST(StatusPanel, WithThePreciseModelNamesItAndTheBodiesTheSimpleOnePlaces) {
   for (const Case& c : cases) {
     sky::fresh(100);
     state();
-    g.year = c.year;
-    g.julday = DAYNUMBER(g.year, g.month, g.day);
-    picturetime();
     g.precise = 1;
-    skyframes();
+    sky::instant(c.year, g.month, g.day, g.hour, g.latitude, g.longitude);
     const std::vector<uint8_t> dark = panelrow(14);
     statuspanel(kStatusShow);
     const std::vector<uint8_t> model = panelrow(13), standins = panelrow(14);
