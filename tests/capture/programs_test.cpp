@@ -107,13 +107,6 @@ TEST(Capture2png, RefusesAFileWhoseHeaderDoesNotMatch) {
   EXPECT_FALSE(fileexists(dir + "/cut.png"));
 }
 
-// A working directory with the shipped data files, as kosmiran expects them.
-std::filesystem::path workdir(const std::string& name) {
-  const std::string dir = test_directory(name);
-  copy_data_files(KOSMIRAN_SHARE, dir);
-  return dir;
-}
-
 // Past the title and the help pages onto the map, then `keys`, then quit.
 RunResult runkosmiran(const std::filesystem::path& dir, const std::string& program, const char* mode_arg,
                       const std::string& keys) {
@@ -138,7 +131,7 @@ class KeyP : public ::testing::TestWithParam<MapCapture> {};
 
 TEST_P(KeyP, TwoPressesWriteMap1AndMap2OfTheWholeScreenAsShown) {
   const MapCapture& c = GetParam();
-  const auto dir = workdir(std::string("keyp_") + c.name);
+  const std::filesystem::path dir = data_directory(std::string("keyp_") + c.name);
   const RunResult r = runkosmiran(dir, KOSMIRAN_PATH, c.mode_arg, "key p\nwait 10\nkey p\nwait 10\nshot after.png\n");
   EXPECT_EQ(r.status, 0) << r.out;
   const long expected = 10 + 4L * (c.last_column + 1) * (c.last_row + 1);
@@ -159,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(Capture, KeyP, ::testing::ValuesIn(kMapCaptures),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(KeyP, AHeadlessRunAndItsAttachedCaptureLoadNoWindowLibrary) {
-  const auto dir = workdir("keyp_no_window_library");
+  const std::filesystem::path dir = data_directory("keyp_no_window_library");
   write_file(dir / "script", "key Space\nwait 10\nkey F2\nwait 10\nkey p\nwait 10\nkey q\nwait 10\n");
   // The dynamic loader names every file it loads, in pixvault too.
   const RunResult r = run_program("/usr/bin/env", {"LD_DEBUG=files", KOSMIRAN_PATH, "--headless", "--script", "script", "18"},
@@ -172,7 +165,7 @@ TEST(KeyP, AHeadlessRunAndItsAttachedCaptureLoadNoWindowLibrary) {
 }
 
 TEST(KeyP, WithoutPixvaultBesideKosmiranSaysSoOnTheMessageLineAndGoesOn) {
-  const auto dir = workdir("keyp_alone");
+  const std::filesystem::path dir = data_directory("keyp_alone");
   std::filesystem::copy_file(KOSMIRAN_PATH, dir / "kosmiran");
   const RunResult r = runkosmiran(dir, (dir / "kosmiran").string(), "18",
                                 "shot before.png\nkey p\nwait 10\nshot after.png\n");

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "tests/frontend/run_program.h"
+#include "tests/frontend/settings_words.h"
 
 namespace fs = std::filesystem;
 
@@ -17,23 +17,9 @@ namespace {
 
 class HostileFiles : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = test_directory();
-    copy_data_files(KOSMIRAN_SHARE, dir_);
-  }
+  void SetUp() override { dir_ = data_directory(); }
   fs::path dir_;
 };
-
-// The 24 values as written; false unless all 24 are there.
-bool savedvalues(const std::string& text, double (&v)[24]) {
-  int used = 0;
-  const char* at = text.c_str();
-  for (double& value : v) {
-    if (std::sscanf(at, " %lf%n", &value, &used) != 1) return false;
-    at += used;
-  }
-  return true;
-}
 
 TEST_F(HostileFiles, SettingsRunsDrawQuitAndSaveOnlyDrawableValues) {
   // The shipped settings at noon, so that the Sun is in front of the view,
@@ -61,19 +47,18 @@ TEST_F(HostileFiles, SettingsRunsDrawQuitAndSaveOnlyDrawableValues) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     write_file(dir_ / "kosmini.dat", c.settings);
-    write_file(dir_ / "script.txt", std::string("key Space\nkey F2\n") + c.keys + "key q\n");
-    const RunResult outcome = run_program(KOSMIRAN_PATH, {"--headless", "--script", "script.txt"}, dir_);
+    const RunResult outcome = run_headless(dir_, std::string("key Space\nkey F2\n") + c.keys + "key q\n");
     EXPECT_EQ(outcome.status, 0) << outcome.err;
     EXPECT_NE(outcome.out.find("Current parameters have been saved as defaults"), std::string::npos)
         << outcome.out;
     const std::string saved = read_file(dir_ / "kosmini.dat");
-    double v[24];
-    ASSERT_TRUE(savedvalues(saved, v)) << saved;
+    const std::vector<double> v = setting_values(saved);
+    ASSERT_EQ(v.size(), 24u) << saved;
     for (double value : v) EXPECT_TRUE(std::isfinite(value)) << saved;
-    EXPECT_GT(v[12], -360) << "azimuth";
-    EXPECT_LT(v[12], 360) << "azimuth";
-    EXPECT_GE(v[13], -90) << "elevation";
-    EXPECT_LE(v[13], 90) << "elevation";
+    EXPECT_GT(v[kAzimuth], -360) << "azimuth";
+    EXPECT_LT(v[kAzimuth], 360) << "azimuth";
+    EXPECT_GE(v[kElevation], -90) << "elevation";
+    EXPECT_LE(v[kElevation], 90) << "elevation";
     EXPECT_GT(v[18], 0) << "default field";
     EXPECT_LT(v[18], 1) << "default field";
   }
@@ -94,14 +79,13 @@ TEST_F(HostileFiles, DataFileThatCannotBeReadIsAFatalStopNamingIt) {
       {"bc2000.dat", "Could not open <bc2000.dat> for reading\nProgram Aborted bc2000.dat.\n"},
       {"bsn2000.dat", "Could not open <bsn2000.dat> for reading\nProgram Aborted bsn2000.dat.\n"},
   };
-  write_file(dir_ / "script.txt", "key Space\nkey F2\nkey q\n");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
     const fs::path file = dir_ / c.file;
     const fs::path kept = dir_ / "kept";
     fs::rename(file, kept);
     fs::create_directory(file);
-    const RunResult outcome = run_program(KOSMIRAN_PATH, {"--headless", "--script", "script.txt"}, dir_);
+    const RunResult outcome = run_headless(dir_, "key Space\nkey F2\nkey q\n");
     EXPECT_EQ(outcome.status, 0) << outcome.err;
     EXPECT_NE(outcome.out.find(c.message), std::string::npos) << outcome.out;
     fs::remove(file);
@@ -114,13 +98,12 @@ TEST_F(HostileFiles, DataFileThatCannotBeReadIsAFatalStopNamingIt) {
 // that are no numbers, and saved one as the view when a find turned to it.
 TEST_F(HostileFiles, EmptyOrEndlessConstantsFileIsAFatalStop) {
   const std::string settings = read_file(dir_ / "kosmini.dat");
-  write_file(dir_ / "script.txt", "key Space\nkey F2\nkey F\ntype Moon\nkey Enter\nkey q\n");
   for (bool endless : {false, true}) {
     SCOPED_TRACE(endless ? "never ends" : "empty");
     fs::remove(dir_ / "kosmcons.dat");
     if (endless) fs::create_symlink("/dev/zero", dir_ / "kosmcons.dat");
     else write_file(dir_ / "kosmcons.dat", "");
-    const RunResult outcome = run_program(KOSMIRAN_PATH, {"--headless", "--script", "script.txt"}, dir_);
+    const RunResult outcome = run_headless(dir_, "key Space\nkey F2\nkey F\ntype Moon\nkey Enter\nkey q\n");
     EXPECT_EQ(outcome.status, 0) << outcome.err;
     EXPECT_EQ(outcome.out, "Could not open kosmcons.dat\nProgram Aborted kosmcons.dat.\nReturning to mode 3...");
     EXPECT_EQ(read_file(dir_ / "kosmini.dat"), settings);

@@ -16,19 +16,10 @@ namespace {
 // settings file of the test's choice.
 class Kosmiran : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = test_directory();
-    copy_data_files(KOSMIRAN_SHARE, dir_);
-  }
+  void SetUp() override { dir_ = data_directory(); }
 
   void settings(const std::string& text) { write_file(dir_ / "kosmini.dat", text); }
   std::string settings() { return read_file(dir_ / "kosmini.dat"); }
-
-  // A script of lines, run in the test's directory.
-  RunResult run(const std::string& script_lines) {
-    write_file(dir_ / "script.txt", script_lines);
-    return run_program(KOSMIRAN_PATH, {"--headless", "--script", "script.txt"}, dir_);
-  }
 
   fs::path dir_;
 };
@@ -47,14 +38,14 @@ std::string keys(std::initializer_list<const char*> names) {
 
 TEST_F(Kosmiran, QuitWritesTheSettingsTheNextRunStartsFrom) {
   settings(kStart);
-  RunResult first = run(keys({"H", "A", "E", "Z", "q"}));
+  RunResult first = run_headless(dir_, keys({"H", "A", "E", "Z", "q"}));
   EXPECT_EQ(first.status, 0);
   EXPECT_NE(first.out.find(kSaved), std::string::npos) << first.out;
   EXPECT_EQ(settings(),
             "12 17 0.512000 0.384000 2000.000000 2 29 0.000000 30.000000 0.000000 48.000000 16.000000 "
             "0.000000 40.000000 0 0 0 0 0.640000 2000 100000 0 0 1.000000");
 
-  RunResult second = run(keys({"D", "Esc"}));
+  RunResult second = run_headless(dir_, keys({"D", "Esc"}));
   EXPECT_EQ(second.status, 0);
   EXPECT_NE(second.out.find(kSaved), std::string::npos) << second.out;
   EXPECT_EQ(settings(),
@@ -66,7 +57,7 @@ TEST_F(Kosmiran, QuitWritesTheSettingsTheNextRunStartsFrom) {
 // queued together are type-ahead, of which the loop carries out the first.
 TEST_F(Kosmiran, KeysInTurnAreEachCarriedOutAndTypeAheadIsThrownAway) {
   settings(kStart);
-  RunResult outcome = run("key Space\nkey F2\nkey D\nkey D\nkeys D D D\nkey q\n");
+  RunResult outcome = run_headless(dir_, "key Space\nkey F2\nkey D\nkey D\nkeys D D D\nkey q\n");
   EXPECT_EQ(outcome.status, 0);
   EXPECT_EQ(settings(),
             "12 17 0.640000 0.480000 2000.000000 3 2 23.000000 30.000000 0.000000 48.000000 16.000000 "
@@ -75,7 +66,7 @@ TEST_F(Kosmiran, KeysInTurnAreEachCarriedOutAndTypeAheadIsThrownAway) {
 
 TEST_F(Kosmiran, LeavingTheFirstHelpPagesEndsWithoutWritingTheSettings) {
   settings(kStart);
-  RunResult outcome = run("key Space\nwait 20\nkey Esc\nwait 20\n");
+  RunResult outcome = run_headless(dir_, "key Space\nwait 20\nkey Esc\nwait 20\n");
   EXPECT_EQ(outcome.status, 0);
   EXPECT_EQ(outcome.out.find("Current parameters"), std::string::npos) << outcome.out;
   EXPECT_EQ(settings(), kStart);
@@ -83,7 +74,7 @@ TEST_F(Kosmiran, LeavingTheFirstHelpPagesEndsWithoutWritingTheSettings) {
 
 TEST_F(Kosmiran, MissingSettingsFileEndsWithTheFatalStopLines) {
   fs::remove(dir_ / "kosmini.dat");
-  RunResult outcome = run(keys({"q"}));
+  RunResult outcome = run_headless(dir_, keys({"q"}));
   EXPECT_EQ(outcome.status, 0);
   EXPECT_EQ(outcome.out, "Could not open kosmini.dat\nProgram Aborted kosmini.dat.\nReturning to mode 3...");
   EXPECT_FALSE(fs::exists(dir_ / "kosmini.dat"));
@@ -92,7 +83,7 @@ TEST_F(Kosmiran, MissingSettingsFileEndsWithTheFatalStopLines) {
 TEST_F(Kosmiran, UnwritableSettingsWarnAndKeepTheOldFile) {
   settings(kStart);
   fs::permissions(dir_ / "kosmini.dat", fs::perms::owner_read);
-  RunResult outcome = run(keys({"D", "q"}));
+  RunResult outcome = run_headless(dir_, keys({"D", "q"}));
   EXPECT_EQ(outcome.status, 0);
   EXPECT_NE(outcome.out.find("WARNING: Could not save current parameters!!\nReturned to video mode 3\n"),
             std::string::npos)
@@ -104,14 +95,14 @@ TEST_F(Kosmiran, UnwritableSettingsWarnAndKeepTheOldFile) {
 // line and the day number saturate) and is written back as it was read.
 TEST_F(Kosmiran, HandEditedWildYearAndClockStillDrawAndQuit) {
   settings("12 17 0.64 0.48 1e30 1 1 -1e300 1e300 0 48 16 180 30 0 1 1 1 0.64 2000 0 1 1 1");
-  RunResult outcome = run(keys({"q"}));
+  RunResult outcome = run_headless(dir_, keys({"q"}));
   EXPECT_EQ(outcome.status, 0);
   EXPECT_NE(outcome.out.find(kSaved), std::string::npos) << outcome.out;
 }
 
 TEST_F(Kosmiran, HandEditedMapEdgesAndStarCountStayInsideScreenAndArrays) {
   settings("-400 30000 0.64 0.48 2000 1 1 0 0 0 48 16 180 30 0 1 1 1 0.64 65535 0 1 1 1");
-  RunResult outcome = run(keys({"D", "q"}));
+  RunResult outcome = run_headless(dir_, keys({"D", "q"}));
   EXPECT_EQ(outcome.status, 0);
   EXPECT_NE(outcome.out.find(kSaved), std::string::npos) << outcome.out;
   int left = 0, top = 0;

@@ -4,14 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "frontend/frame.h"
 #include "tests/frontend/run_program.h"
+#include "tests/frontend/settings_words.h"
 #include "tests/frontend/shots.h"
-#include "tests/identify/celltext.h"
+#include "tests/identify/frame_text.h"
 
 namespace {
 
@@ -19,18 +19,6 @@ namespace {
 // Saturn is below the horizon.
 const std::string kMorning = "12 17 0.640000 0.480000 2026 1 15 10 0 0 48.2317 16.3383 180 28 0 1 0 1 0.64 2508 500 0 1 1\n";
 const std::string kSaved = "Current parameters have been saved as defaults";
-
-std::vector<double> fields(const std::string& text) {
-  std::istringstream in(text);
-  std::vector<double> values;
-  for (double v; in >> v;) values.push_back(v);
-  return values;
-}
-
-std::string text_at(const frontend::Frame& f, int col, int row, int count) {
-  auto lit = [&](int x, int y) { return f.pixels[static_cast<size_t>(y) * f.width_px + x] != 0; };
-  return celltext::read(lit, col, row, count);
-}
 
 std::string repeated(const std::string& line, int times) {
   std::string lines;
@@ -61,29 +49,27 @@ TEST(ScriptedKeys, EachKeyLineIsCarriedOutAsAPersonPressingItWouldBe) {
       {"three hundred day steps go back three hundred days", repeated("key d\n", 300) + "key q\n",
        [](const RunResult& r, const std::string& dir) {
          EXPECT_EQ(r.status, 0) << r.err;
-         const std::vector<double> s = fields(read_file(dir + "/kosmini.dat"));
+         const std::vector<double> s = setting_values(read_file(dir + "/kosmini.dat"));
          ASSERT_EQ(s.size(), 24u);
-         EXPECT_EQ(s[4], 2025);  // 15 January 2026 less 300 days
-         EXPECT_EQ(s[5], 3);
-         EXPECT_EQ(s[6], 21);
+         EXPECT_EQ(s[kYear], 2025);  // 15 January 2026 less 300 days
+         EXPECT_EQ(s[kMonth], 3);
+         EXPECT_EQ(s[kDay], 21);
        }},
       {"a click on the azimuth bar between two keys", "key D\nmouse 280 5\nclick left\nkey D\nkey q\n",
        [](const RunResult& r, const std::string& dir) {
          EXPECT_EQ(r.status, 0) << r.err;
-         const std::vector<double> s = fields(read_file(dir + "/kosmini.dat"));
+         const std::vector<double> s = setting_values(read_file(dir + "/kosmini.dat"));
          ASSERT_EQ(s.size(), 24u);
-         EXPECT_EQ(s[6], 17) << "both day steps";
-         EXPECT_EQ(s[12], 200) << "the azimuth under the click";
+         EXPECT_EQ(s[kDay], 17) << "both day steps";
+         EXPECT_EQ(s[kAzimuth], 200) << "the azimuth under the click";
        }},
   };
   int n = 0;
   for (const ScriptCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string dir = test_directory(std::to_string(n++));
-    copy_data_files(KOSMIRAN_SHARE, dir);
+    const std::string dir = data_directory(std::to_string(n++));
     write_file(dir + "/kosmini.dat", kMorning);
-    write_file(dir + "/script.txt", "key x\nkey F2\n" + c.script);
-    c.check(run_program(KOSMIRAN_PATH, {"--headless", "--script", "script.txt"}, dir), dir);
+    c.check(run_headless(dir, "key x\nkey F2\n" + c.script), dir);
   }
 }
 

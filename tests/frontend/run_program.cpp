@@ -67,6 +67,20 @@ void copy_data_files(const std::string& from, const std::string& to) {
       std::filesystem::copy_file(entry.path(), std::filesystem::path(to) / entry.path().filename());
 }
 
+std::string data_directory(const std::string& label) {
+  const std::string dir = test_directory(label);
+  copy_data_files(KOSMIRAN_SHARE, dir);
+  return dir;
+}
+
+RunResult run_headless(const std::string& directory, const std::string& script,
+                       const std::vector<std::string>& args) {
+  write_file(directory + "/script.txt", script);
+  std::vector<std::string> words{"--headless", "--script", "script.txt"};
+  words.insert(words.end(), args.begin(), args.end());
+  return run_program(KOSMIRAN_PATH, words, directory);
+}
+
 bool on_path(const std::string& tool) {
   return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0;
 }

@@ -1,5 +1,6 @@
 // Runs a built program as a child process and collects its exit status and
-// output, for end-to-end tests; and the folders and files such runs work in.
+// output, for end-to-end tests; the folders and files such runs work in; and
+// kosmiran headless in a folder with the shipped data.
 #pragma once
 
 #include <sys/types.h>
@@ -45,3 +46,13 @@ bool on_path(const std::string& tool);
 
 // Copies the data files (*.dat) of directory `from` into directory `to`.
 void copy_data_files(const std::string& from, const std::string& to);
+
+// A fresh directory of the running test's own (test_directory(label)) with
+// the shipped data files in it, where kosmiran can run.
+std::string data_directory(const std::string& label = "");
+
+// kosmiran headless in `directory`, playing `script` (written there as
+// script.txt); `args` follow the script option: machine options first, then
+// the program's own.
+RunResult run_headless(const std::string& directory, const std::string& script,
+                       const std::vector<std::string>& args = {});

@@ -14,8 +14,9 @@
 
 #include "frontend/frame.h"
 #include "tests/frontend/run_program.h"
+#include "tests/frontend/settings_words.h"
 #include "tests/frontend/shots.h"
-#include "tests/identify/celltext.h"
+#include "tests/identify/frame_text.h"
 
 namespace {
 
@@ -42,29 +43,18 @@ struct KosmiranRun {
 // Past the title and the help pages to the map; the script then follows,
 // and q ends the run with the settings written.
 KosmiranRun runkosmiran(const std::string& name, const std::string& script, const std::vector<std::string>& args = {}) {
-  const std::string dir = test_directory(name);
-  copy_data_files(KOSMIRAN_SHARE, dir);
+  const std::string dir = data_directory(name);
   write_file(dir + "/kosmini.dat", kCapeTown);
   const std::string full = "key Space\nwait 1\nkey F2\nwait 1\n" + script + "key q\n";
-  write_file(dir + "/script.txt", full);
-  std::vector<std::string> arguments = {"--headless", "--script", "script.txt"};
-  arguments.insert(arguments.end(), args.begin(), args.end());
   KosmiranRun run;
-  run.result = run_program(KOSMIRAN_PATH, arguments, dir);
-  std::ifstream settings(dir + "/kosmini.dat");
-  std::vector<double> fields;
-  for (double value; settings >> value;) fields.push_back(value);
+  run.result = run_headless(dir, full, args);
+  const std::vector<double> fields = setting_values(read_file(dir + "/kosmini.dat"));
   if (fields.size() == 24) {
-    run.azimuth = fields[12];
-    run.elevation = fields[13];
+    run.azimuth = fields[kAzimuth];
+    run.elevation = fields[kElevation];
   }
   run.shots = script_shots(dir, full);
   return run;
-}
-
-std::string text(const frontend::Frame& f, int col, int row, int count) {
-  auto lit = [&](int x, int y) { return f.pixels[static_cast<size_t>(y) * f.width_px + x] != 0; };
-  return celltext::read(lit, col, row, count);
 }
 
 // Azimuth and elevation of body `body` at Cape Town in the ephemeris fixture.
@@ -138,8 +128,8 @@ TEST(FindRun, TypedNamesTurnTheViewOrSayWhy) {
     ASSERT_EQ(run.shots.size(), found ? 1u : 3u);
     if (!found) {
       const frontend::Frame &before = run.shots[0], &message = run.shots[1], &after = run.shots[2];
-      EXPECT_EQ(text(message, 0, kMessageRow, static_cast<int>(c.message.size())), c.message);
-      EXPECT_EQ(text(message, 0, kPromptRow, 56), "Hit ENTER or f to continue" + std::string(30, ' '))
+      EXPECT_EQ(text_at(message, 0, kMessageRow, static_cast<int>(c.message.size())), c.message);
+      EXPECT_EQ(text_at(message, 0, kPromptRow, 56), "Hit ENTER or f to continue" + std::string(30, ' '))
           << "nothing of the entry is left beside it";
       EXPECT_TRUE(after.pixels == before.pixels) << "Enter puts back all that the prompt and the message wrote";
       EXPECT_EQ(run.azimuth, kStartAzimuth);
@@ -155,7 +145,7 @@ TEST(FindRun, TypedNamesTurnTheViewOrSayWhy) {
           << run.azimuth << " " << run.elevation << " against " << azimuth << " " << elevation;
     }
     if (c.centrelabel) {
-      EXPECT_EQ(text(run.shots[0], kCentreCol, kCentreRow, 3), c.centrelabel) << "the constellation found is drawn";
+      EXPECT_EQ(text_at(run.shots[0], kCentreCol, kCentreRow, 3), c.centrelabel) << "the constellation found is drawn";
     }
   }
 }
@@ -164,8 +154,8 @@ TEST(FindRun, RetryWithFShowsThePromptAgain) {
   const KosmiranRun run = runkosmiran("retry", "key f\nwait 1\ntype xyzzy\nkey Enter\nwait 1\nkey f\nwait 1\nshot again.png\n"
                                        "type mars\nkey Enter\nwait 1\n");
   ASSERT_EQ(run.shots.size(), 1u);
-  EXPECT_EQ(text(run.shots[0], 0, kPromptRow, 6), "FIND: ");
-  EXPECT_NE(text(run.shots[0], 0, kMessageRow, 23), "xyzzy is not recognized") << "the message area is restored";
+  EXPECT_EQ(text_at(run.shots[0], 0, kPromptRow, 6), "FIND: ");
+  EXPECT_NE(text_at(run.shots[0], 0, kMessageRow, 23), "xyzzy is not recognized") << "the message area is restored";
   double azimuth = 0, elevation = 0;
   ASSERT_TRUE(fixturedirection(3, azimuth, elevation));
   EXPECT_LE(angle_deg(run.azimuth, run.elevation, azimuth, elevation), 0.058);
@@ -210,14 +200,14 @@ TEST(IdentifyRun, StarFoundByNameIsNamedAndItsBoxShowsTheCatalogueValues) {
     ASSERT_EQ(run.result.status, 0) << run.result.err;
     ASSERT_EQ(run.shots.size(), 2u);
     const std::string named = c.named;
-    EXPECT_EQ(text(run.shots[0], 0, kPromptRow, static_cast<int>(named.size()) + 1), named + " ");
-    EXPECT_EQ(text(run.shots[0], 47, kPromptRow, 16), "Visible Planets:") << "the name stops short of it";
+    EXPECT_EQ(text_at(run.shots[0], 0, kPromptRow, static_cast<int>(named.size()) + 1), named + " ");
+    EXPECT_EQ(text_at(run.shots[0], 47, kPromptRow, 16), "Visible Planets:") << "the name stops short of it";
 
     const frontend::Frame& box = run.shots[1];
     int h = 0, m = 0, d = 0, dm = 0, ds = 0;
     double s = 0;
     char sign = 0;
-    const std::string ra = text(box, 2, 30, 19), dec = text(box, 2, 31, 17);
+    const std::string ra = text_at(box, 2, 30, 19), dec = text_at(box, 2, 31, 17);
     ASSERT_EQ(std::sscanf(ra.c_str(), "RA = %dh %dm %lfs", &h, &m, &s), 3) << ra;
     ASSERT_EQ(std::sscanf(dec.c_str(), "DEC = %c%d\xF8 %d' %d\"", &sign, &d, &dm, &ds), 4) << dec;
     EXPECT_NEAR(h + m / 60.0 + s / 3600, c.ra_h, 0.1 / 3600) << ra;  // a tenth of a second shown
@@ -226,10 +216,10 @@ TEST(IdentifyRun, StarFoundByNameIsNamedAndItsBoxShowsTheCatalogueValues) {
     const CatalogueStar star = cataloguestar(c.star);
     char mag[32];
     std::snprintf(mag, sizeof mag, "MAG = %5.2f", static_cast<double>(star.magnitude));
-    EXPECT_EQ(text(box, 2, 32, static_cast<int>(std::strlen(mag))), mag);
+    EXPECT_EQ(text_at(box, 2, 32, static_cast<int>(std::strlen(mag))), mag);
     ASSERT_FALSE(star.dist.empty());
     const std::string dist = "DIST = " + star.dist + " PC";
-    EXPECT_EQ(text(box, 2, 33, static_cast<int>(dist.size())), dist);
+    EXPECT_EQ(text_at(box, 2, 33, static_cast<int>(dist.size())), dist);
   }
 }
 
@@ -238,8 +228,8 @@ TEST(IdentifyRun, PlanetBoxShowsItsDistanceInAstronomicalUnits) {
                                          "wait 1\nkey Enter\nwait 1\nshot named.png\nkey End\nwait 1\nkey Enter\n"
                                          "wait 1\nshot box.png\n");
   ASSERT_EQ(run.shots.size(), 2u);
-  EXPECT_EQ(text(run.shots[0], 0, kPromptRow, 5), "Mars ");
-  EXPECT_EQ(text(run.shots[1], 2, 32, 15), "DIST =  1.85 AU");  // 1.8497 AU in the fixture
+  EXPECT_EQ(text_at(run.shots[0], 0, kPromptRow, 5), "Mars ");
+  EXPECT_EQ(text_at(run.shots[1], 2, 32, 15), "DIST =  1.85 AU");  // 1.8497 AU in the fixture
 }
 
 TEST(IdentifyRun, ClickAfterAFindNamesTheStarUnderThePointer) {
@@ -247,7 +237,7 @@ TEST(IdentifyRun, ClickAfterAFindNamesTheStarUnderThePointer) {
   const KosmiranRun run = runkosmiran("click-star", "key f\nwait 1\ntype Achernar\nkey Enter\nwait 1\nclick left\n"
                                                    "wait 1\nshot named.png\n");
   ASSERT_EQ(run.shots.size(), 1u);
-  EXPECT_EQ(text(run.shots[0], 0, kPromptRow, 18), "Achernar Eridanus ");
+  EXPECT_EQ(text_at(run.shots[0], 0, kPromptRow, 18), "Achernar Eridanus ");
 }
 
 TEST(LayerKeys, EveryLayerKeyDrawsAndErasesInPlace) {

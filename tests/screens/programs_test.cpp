@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,20 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A working directory with the shipped data files, as the run command
-// prepares it.
-std::string workdir(const std::string& name) {
-  const std::string dir = test_directory(name);
-  copy_data_files(KOSMIRAN_SHARE, dir);
-  return dir;
-}
-
-std::vector<double> settings(const std::string& dir) {
-  std::istringstream in(read_file(dir + "/kosmini.dat"));
-  std::vector<double> values;
-  for (double v; in >> v;) values.push_back(v);
-  return values;
-}
+// The values the run in `dir` saved.
+std::vector<double> settings(const std::string& dir) { return setting_values(read_file(dir + "/kosmini.dat")); }
 
 void setsetting(const std::string& dir, SettingPlace place, const std::string& value) {
   write_file(dir + "/kosmini.dat", with_values(read_file(dir + "/kosmini.dat"), {{place, value}}));
@@ -40,22 +27,17 @@ void setsetting(const std::string& dir, SettingPlace place, const std::string& v
 const std::string kToTheMap = "key Space\nwait 50\nkey F2\nwait 50\n";
 const std::string kQuit = "key q\nwait 50\n";
 
-RunResult run(const std::string& dir, const std::string& script) {
-  write_file(dir + "/script.txt", script);
-  return run_program(KOSMIRAN_PROGRAM, {"--headless", "--script", "script.txt"}, dir);
-}
-
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 TEST(VariableMenuRun, EveryValueTypedReachesTheSettingsFileAtTheQuit) {
-  const std::string dir = workdir("varmenu_values");
-  const RunResult r = run(dir, kToTheMap +
-                                   "key v\nwait 50\n"
-                                   "type 1969\nkey Down\ntype 7\nkey Down\ntype 20\nkey Down\n"
-                                   "type 20\nkey Down\ntype 17\nkey Down\ntype 40.5\nkey Down\n"
-                                   "type -23.25\nkey Down\ntype 725.5\nkey Down\ntype 90.25\nkey Down\n"
-                                   "type 12.5\nkey Down\ntype -5.5\nkey Down\ntype 250\nkey Enter\nwait 50\n" +
-                                   kQuit);
+  const std::string dir = data_directory("varmenu_values");
+  const RunResult r = run_headless(dir, kToTheMap +
+                                            "key v\nwait 50\n"
+                                            "type 1969\nkey Down\ntype 7\nkey Down\ntype 20\nkey Down\n"
+                                            "type 20\nkey Down\ntype 17\nkey Down\ntype 40.5\nkey Down\n"
+                                            "type -23.25\nkey Down\ntype 725.5\nkey Down\ntype 90.25\nkey Down\n"
+                                            "type 12.5\nkey Down\ntype -5.5\nkey Down\ntype 250\nkey Enter\nwait 50\n" +
+                                            kQuit);
   ASSERT_EQ(r.status, 0) << r.err;
   ASSERT_TRUE(contains(r.out, "Current parameters have been saved as defaults")) << r.out;
   const std::vector<double> s = settings(dir);
@@ -76,15 +58,15 @@ TEST(VariableMenuRun, EveryValueTypedReachesTheSettingsFileAtTheQuit) {
 
 // From the help pages (Enter), then back to them and on to the map.
 TEST(VariableMenuRun, OutOfRangeAndNonNumericEntriesNeverReachTheState) {
-  const std::string dir = workdir("varmenu_refused");
-  const RunResult r = run(dir,
-                          "key Space\nwait 50\nkey Enter\nwait 50\n"
-                          "type -\nkey Down\ntype 13\nkey Down\ntype 32\nkey Down\n"
-                          "type 25\nkey Down\ntype 75\nkey Down\ntype x\nkey Down\n"
-                          "type 100\nkey Down\ntype -360\nkey Down\ntype abc\nkey Down\n"
-                          "type 95\nkey Down\ntype 30\nkey Down\ntype -1x2.5\nkey Esc\nwait 50\n"
-                          "key F2\nwait 50\n" +
-                              kQuit);
+  const std::string dir = data_directory("varmenu_refused");
+  const RunResult r = run_headless(dir,
+                                   "key Space\nwait 50\nkey Enter\nwait 50\n"
+                                   "type -\nkey Down\ntype 13\nkey Down\ntype 32\nkey Down\n"
+                                   "type 25\nkey Down\ntype 75\nkey Down\ntype x\nkey Down\n"
+                                   "type 100\nkey Down\ntype -360\nkey Down\ntype abc\nkey Down\n"
+                                   "type 95\nkey Down\ntype 30\nkey Down\ntype -1x2.5\nkey Esc\nwait 50\n"
+                                   "key F2\nwait 50\n" +
+                                       kQuit);
   ASSERT_EQ(r.status, 0) << r.err;
   const std::vector<double> s = settings(dir);
   ASSERT_EQ(s.size(), 24u);
@@ -108,13 +90,13 @@ TEST(VariableMenuRun, OutOfRangeAndNonNumericEntriesNeverReachTheState) {
 // is thrown away; Esc arrives 2000 ms after that, in the fourth pause,
 // which it cuts short, and that fourth step is still done.
 TEST(AutomaticModeRun, TheDateMovesByOneDayForEveryStepTaken) {
-  const std::string dir = workdir("automatic");
+  const std::string dir = data_directory("automatic");
   setsetting(dir, kExtraDelay, "1000");
-  const RunResult r = run(dir, kToTheMap +
-                                   "key Ctrl-A\nwait 50\n"
-                                   "keys Down Down Down Down\nkey Enter\n"
-                                   "wait 1500\nkey A\nwait 2000\nkey Esc\nwait 50\n" +
-                                   kQuit);
+  const RunResult r = run_headless(dir, kToTheMap +
+                                            "key Ctrl-A\nwait 50\n"
+                                            "keys Down Down Down Down\nkey Enter\n"
+                                            "wait 1500\nkey A\nwait 2000\nkey Esc\nwait 50\n" +
+                                            kQuit);
   ASSERT_EQ(r.status, 0) << r.err;
   const std::vector<double> s = settings(dir);
   ASSERT_EQ(s.size(), 24u);
@@ -125,8 +107,8 @@ TEST(AutomaticModeRun, TheDateMovesByOneDayForEveryStepTaken) {
 }
 
 TEST(AutomaticModeRun, LeavingTheMenuWithEscStartsNothing) {
-  const std::string dir = workdir("automatic_esc");
-  const RunResult r = run(dir, kToTheMap + "key Ctrl-A\nwait 50\nkey Esc\nwait 50\n" + kQuit);
+  const std::string dir = data_directory("automatic_esc");
+  const RunResult r = run_headless(dir, kToTheMap + "key Ctrl-A\nwait 50\nkey Esc\nwait 50\n" + kQuit);
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(settings(dir)[kDay], 15);
 }
@@ -134,9 +116,10 @@ TEST(AutomaticModeRun, LeavingTheMenuWithEscStartsNothing) {
 class LeavingTheFirstHelpPages : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(LeavingTheFirstHelpPages, EndsWithoutTouchingTheSettingsFile) {
-  const std::string dir = workdir(std::string("help_leave_") + (GetParam()[0] == 'E' ? "esc" : GetParam()));
+  const std::string dir = data_directory(std::string("help_leave_") + (GetParam()[0] == 'E' ? "esc" : GetParam()));
   const std::string before = read_file(dir + "/kosmini.dat");
-  const RunResult r = run(dir, std::string("key Space\nwait 50\nkey Space\nwait 50\nkey ") + GetParam() + "\nwait 50\n");
+  const RunResult r =
+      run_headless(dir, std::string("key Space\nwait 50\nkey Space\nwait 50\nkey ") + GetParam() + "\nwait 50\n");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_FALSE(contains(r.out, "saved")) << r.out;
   EXPECT_FALSE(contains(r.out, "Reading Star Data")) << "the catalogue is read only for the map";
@@ -149,19 +132,20 @@ TEST_P(LeavingTheFirstHelpPages, EndsWithoutTouchingTheSettingsFile) {
 INSTANTIATE_TEST_SUITE_P(Keys, LeavingTheFirstHelpPages, ::testing::Values("Esc", "q", "Q"));
 
 TEST(HelpFromTheMap, LeavingWithQWritesTheSettings) {
-  const std::string dir = workdir("help_from_map");
-  const RunResult r = run(dir, kToTheMap + "key D\nwait 50\nkey F1\nwait 50\nkey PgDn\nwait 50\nkey q\nwait 50\n");
+  const std::string dir = data_directory("help_from_map");
+  const RunResult r =
+      run_headless(dir, kToTheMap + "key D\nwait 50\nkey F1\nwait 50\nkey PgDn\nwait 50\nkey q\nwait 50\n");
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_TRUE(contains(r.out, "Current parameters have been saved as defaults")) << r.out;
   EXPECT_EQ(settings(dir)[kDay], 16);
 }
 
 TEST(HelpFromTheMap, F1ThenF2ReturnsToTheSamePicture) {
-  const std::string dir = workdir("help_and_back");
-  const RunResult r = run(dir, kToTheMap +
-                                   "shot before.png\nkey F1\nwait 50\nshot help.png\nkey F2\nwait 50\n"
-                                   "shot after.png\n" +
-                                   kQuit);
+  const std::string dir = data_directory("help_and_back");
+  const RunResult r = run_headless(dir, kToTheMap +
+                                            "shot before.png\nkey F1\nwait 50\nshot help.png\nkey F2\nwait 50\n"
+                                            "shot after.png\n" +
+                                            kQuit);
   ASSERT_EQ(r.status, 0) << r.err;
   const frontend::Frame before = read_frame(dir + "/before.png"), help = read_frame(dir + "/help.png"),
                         after = read_frame(dir + "/after.png");

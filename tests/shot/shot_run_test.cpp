@@ -41,10 +41,9 @@ RunResult kosmiran(const std::string& dir, const std::string& settings, const st
                    const std::string& mode = "") {
   copy_data_files(KOSMIRAN_SHARE, dir);
   write_file(dir + "/kosmini.dat", settings);
-  write_file(dir + "/script.txt", "key x\nkey F2\n" + keys + "key q\n");
-  std::vector<std::string> args{"--headless", "--no-mouse", "--script", "script.txt"};
+  std::vector<std::string> args{"--no-mouse"};
   if (!mode.empty()) args.push_back(mode);
-  return run_program(KOSMIRAN_PATH, args, dir);
+  return run_headless(dir, "key x\nkey F2\n" + keys + "key q\n", args);
 }
 
 std::string find_keys(const std::string& name) { return "key f\ntype " + name + "\nkey Enter\n"; }

@@ -10,7 +10,7 @@
 #include "frontend/frame.h"
 #include "tests/frontend/run_program.h"
 #include "tests/frontend/shots.h"
-#include "tests/identify/celltext.h"
+#include "tests/identify/frame_text.h"
 
 namespace {
 
@@ -38,14 +38,10 @@ struct SkyPictures {
 // own arguments. The folder's kosmini.dat afterwards is in `settings`.
 SkyPictures runkosmiran(const std::string& name, const std::string& settings, const std::string& script,
                         const std::vector<std::string>& program = {}) {
-  const std::string dir = test_directory(name);
-  copy_data_files(KOSMIRAN_SHARE, dir);
+  const std::string dir = data_directory(name);
   write_file(dir + "/kosmini.dat", settings);
-  write_file(dir + "/script.txt", script);
   SkyPictures run;
-  std::vector<std::string> args{"--headless", "--script", "script.txt"};
-  args.insert(args.end(), program.begin(), program.end());
-  run.result = run_program(KOSMIRAN_PATH, args, dir);
+  run.result = run_headless(dir, script, program);
   run.shots = script_shots(dir, script);
   run.settings = read_file(dir + "/kosmini.dat");
   return run;
@@ -116,9 +112,8 @@ TEST(SkyRun, ZoomingOutFromAWideDefaultStopsAtAFieldTheStatusPanelCanName) {
   EXPECT_NE(run.shots[1].pixels, run.shots[0].pixels) << "the first z zooms out";
   EXPECT_EQ(run.shots[2].pixels, run.shots[1].pixels) << "the second finds the field at its widest";
   const frontend::Frame& panel = run.shots[3];
-  auto lit = [&](int x, int y) { return panel.pixels[static_cast<size_t>(y) * panel.width_px + x] != 0; };
-  EXPECT_EQ(celltext::read(lit, 2, 12, 18), "Horiz FOV = 153.65");  // 107.5 asin 0.99
-  EXPECT_EQ(celltext::read(lit, 2, 11, 16), "Vert FOV = 89.96");    // 107.5 asin 0.7425
+  EXPECT_EQ(text_at(panel, 2, 12, 18), "Horiz FOV = 153.65");  // 107.5 asin 0.99
+  EXPECT_EQ(text_at(panel, 2, 11, 16), "Vert FOV = 89.96");    // 107.5 asin 0.7425
 }
 
 // Yellow (the Sun's colour) pixels of a picture within `radius` of the map centre.

@@ -26,22 +26,16 @@ bool window_tools(std::string& missing) {
 // leaks are caught by the headless runs.
 const std::string kNoLeakCheck = "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" ";
 
-std::string workdir(const std::string& label) {
-  const std::string dir = test_directory(label);
-  copy_data_files(KOSMIRAN_SHARE, dir);
-  return dir;
-}
-
 TEST(SkyWindow, ShowsTheSkyTheHeadlessRunDrawsAndQuitsWritingTheSettings) {
   std::string missing;
   if (!window_tools(missing)) GTEST_SKIP() << missing;
 
-  const std::string headless = workdir("headless");
-  write_file(headless + "/script.txt", "key Space\nshot help.png\nkey F2\nshot sky.png\nkey D\nshot day.png\nkey q\n");
-  const RunResult reference = run_program(KOSMIRAN_PATH, {"--headless", "--script", "script.txt"}, headless);
+  const std::string headless = data_directory("headless");
+  const RunResult reference =
+      run_headless(headless, "key Space\nshot help.png\nkey F2\nshot sky.png\nkey D\nshot day.png\nkey q\n");
   ASSERT_EQ(reference.status, 0) << reference.err;
 
-  const std::string dir = workdir("window");
+  const std::string dir = data_directory("window");
   const std::string before = read_file(dir + "/kosmini.dat");
   const XDisplay display;
   ASSERT_FALSE(display.name().empty()) << display.error();
@@ -78,7 +72,7 @@ TEST(SkyWindow, AScriptPlayedInTheWindowEndsOnTheSkyOfItsHeadlessRun) {
 
   const XDisplay display;
   ASSERT_FALSE(display.name().empty()) << display.error();
-  const std::string window = workdir("window");
+  const std::string window = data_directory("window");
   write_file(window + "/script.txt", script);
   write_file(window + "/run.sh", kNoLeakCheck + "exec \"$1\" --scale 1 --script script.txt\n");
   const RunResult shown =
@@ -88,9 +82,8 @@ TEST(SkyWindow, AScriptPlayedInTheWindowEndsOnTheSkyOfItsHeadlessRun) {
   // Two headless runs give the same bytes; the window the same picture.
   std::string first_png;
   for (int run = 0; run < 2; ++run) {
-    const std::string headless = workdir("headless" + std::to_string(run));
-    write_file(headless + "/script.txt", script);
-    const RunResult r = run_program(KOSMIRAN_PATH, {"--headless", "--script", "script.txt"}, headless);
+    const std::string headless = data_directory("headless" + std::to_string(run));
+    const RunResult r = run_headless(headless, script);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(read_file(headless + "/kosmini.dat"), read_file(window + "/kosmini.dat"));
     if (run == 0) {
