@@ -100,7 +100,7 @@ void BM_BoundEncodeTheSameFramesAlone(benchmark::State& state) {
 }
 BENCHMARK(BM_BoundEncodeTheSameFramesAlone)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-// Not a speed: the size of a year of nightly frames, for the README.
+// Not a speed: the size of a year of nightly frames, for bench/README.md.
 void BM_YearOfNightsGifSize(benchmark::State& state) {
   double total = 0;
   for (auto _ : state) {
