@@ -1,6 +1,6 @@
 // The web page's address: kosmiran-shot's option names as name=value pairs,
 // the values checked by the same table, and the address of a view read back.
-#include "frontend/web_address.h"
+#include "web/address.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@ namespace {
 TEST(WebAddress, ReadsTheViewThroughTheShotOptions) {
   shot::ShotRequest r;
   std::string error;
-  ASSERT_TRUE(frontend::request_from_address(
+  ASSERT_TRUE(web::request_from_address(
       "date=-500-03-21&time=17:30&utc-offset=+1&lat=48.2&lon=16.37&az=%2D20&el=35&find=Alpha%20Centauri&zoom=-2&figures&grid&&mode=18&precise",
       r, error))
       << error;
@@ -25,7 +25,7 @@ TEST(WebAddress, ReadsTheViewThroughTheShotOptions) {
   EXPECT_FALSE(r.labels || r.boxes || r.status);
   EXPECT_EQ(r.video_mode, 18);
   EXPECT_TRUE(r.precise);
-  EXPECT_TRUE(frontend::request_from_address("", r, error)) << "no address asks for nothing";
+  EXPECT_TRUE(web::request_from_address("", r, error)) << "no address asks for nothing";
 }
 
 TEST(WebAddress, RefusesWhatNoViewHoldsInOneLine) {
@@ -50,7 +50,7 @@ TEST(WebAddress, RefusesWhatNoViewHoldsInOneLine) {
     SCOPED_TRACE(c.address);
     shot::ShotRequest r;
     std::string error;
-    EXPECT_FALSE(frontend::request_from_address(c.address, r, error));
+    EXPECT_FALSE(web::request_from_address(c.address, r, error));
     EXPECT_NE(error.find(c.said), std::string::npos) << error;
     EXPECT_EQ(error.find('\n'), std::string::npos);
   }
@@ -67,13 +67,13 @@ TEST(WebAddress, AddressOfAViewReadsBackAsTheSameView) {
   view.elevation_deg = 12.5;
   view.zoom_steps = 3;
   view.labels = view.boxes = view.status = view.precise = true;
-  const std::string address = frontend::address_of(view);
+  const std::string address = web::address_of(view);
   EXPECT_EQ(address,
             "date=-44-03-15&time=06:05:09&utc-offset=-3.5&lat=-33.8688&lon=151.2093&az=187.25&el=12.5&zoom=3&labels&"
             "boxes&status&precise");
   shot::ShotRequest back;
   std::string error;
-  ASSERT_TRUE(frontend::request_from_address(address, back, error)) << error;
+  ASSERT_TRUE(web::request_from_address(address, back, error)) << error;
   EXPECT_EQ(back.date->year, -44);
   EXPECT_EQ(back.time->second, 9);
   EXPECT_EQ(*back.longitude_deg, 151.2093);
@@ -82,11 +82,11 @@ TEST(WebAddress, AddressOfAViewReadsBackAsTheSameView) {
 }
 
 TEST(WebAddress, ZoomStepsCountTheZoomKeysToTheNearest) {
-  EXPECT_EQ(frontend::zoom_steps_between(60, 60), 0);
-  EXPECT_EQ(frontend::zoom_steps_between(60 * 0.8 * 0.8, 60), 2);
-  EXPECT_EQ(frontend::zoom_steps_between(60 * 1.25, 60), -1);
-  EXPECT_EQ(frontend::zoom_steps_between(0.2 * 60, 60), 7) << "the maximum magnification, between steps";
-  EXPECT_EQ(frontend::zoom_steps_between(0, 60), 0);
+  EXPECT_EQ(web::zoom_steps_between(60, 60), 0);
+  EXPECT_EQ(web::zoom_steps_between(60 * 0.8 * 0.8, 60), 2);
+  EXPECT_EQ(web::zoom_steps_between(60 * 1.25, 60), -1);
+  EXPECT_EQ(web::zoom_steps_between(0.2 * 60, 60), 7) << "the maximum magnification, between steps";
+  EXPECT_EQ(web::zoom_steps_between(0, 60), 0);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 
 #include "shot/request.h"
 
-namespace frontend {
+namespace web {
 
 // Reads the address (without its '#') into `request`. An empty address asks
 // for nothing. False with one line in `error` for an unknown name, a name
@@ -24,4 +24,4 @@ std::string address_of(const shot::ShotRequest& request);
 // the zoom-in key (each makes the field 0.8 of what it was), to the nearest.
 int zoom_steps_between(double field_deg, double default_field_deg);
 
-}  // namespace frontend
+}  // namespace web

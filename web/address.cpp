@@ -1,5 +1,5 @@
 // Addresses of views: name=value pairs through kosmiran-shot's option table.
-#include "frontend/web_address.h"
+#include "web/address.h"
 
 #include <cmath>
 #include <cstdio>
@@ -7,7 +7,7 @@
 
 #include "shot/options.h"
 
-namespace frontend {
+namespace web {
 namespace {
 
 // Options of the command line that make no sense in a page: where the
@@ -131,4 +131,4 @@ int zoom_steps_between(double field_deg, double default_field_deg) {
   return static_cast<int>(std::lround(std::log(field_deg / default_field_deg) / std::log(kZoomInFactor)));
 }
 
-}  // namespace frontend
+}  // namespace web

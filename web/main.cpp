@@ -16,14 +16,14 @@
 
 #include "control/state.h"
 #include "frontend/script.h"
-#include "frontend/web_address.h"
-#include "frontend/web_host.h"
+#include "web/address.h"
+#include "web/host.h"
 #include "pc/host.h"
 #include "pc/pc.h"
 #include "shot/run_plan.h"
 
 int program_main(int argc, char** argv);
-// pixvault's entry, linked in under this name (frontend/web/CMakeLists.txt).
+// pixvault's entry, linked in under this name (web/CMakeLists.txt).
 int pixvault_main(int argc, char** argv);
 
 namespace {
@@ -87,7 +87,7 @@ void copy_data_files(const fs::path& to) {
   for (const char* name : shot::kDataFiles) fs::copy_file(kShipped / name, to / name, fs::copy_options::overwrite_existing);
 }
 
-frontend::WebHost* web_host = nullptr;
+web::WebHost* web_host = nullptr;
 
 // The settings the program wrote on quitting, kept for the next visit.
 void keep_settings() {
@@ -119,14 +119,14 @@ std::string address_of_view() {
   view.longitude_deg = g.longitude;
   view.azimuth_deg = g.azimuth;
   view.elevation_deg = g.elevation;
-  view.zoom_steps = frontend::zoom_steps_between(g.hfield, g.deffield);
+  view.zoom_steps = web::zoom_steps_between(g.hfield, g.deffield);
   view.figures = g.condefault != 0;
   view.labels = g.labdefault != 0;
   view.grid = g.griddefault != 0;
   view.boxes = g.boxdefault != 0;
   view.status = g.statdefault != 0;
   view.precise = g.precise != 0;
-  return frontend::address_of(view);
+  return web::address_of(view);
 }
 
 // The script of an address: past the title and the help pages to the map,
@@ -154,7 +154,7 @@ int main() {
   std::string settings;
   bool open_link = false;
   if (address && *address.get()) {
-    open_link = frontend::request_from_address(address.get(), request, error) &&
+    open_link = web::request_from_address(address.get(), request, error) &&
                 shot::settings_for(read_text(kShipped / kSettings), request, settings, error);
     if (!open_link) page_message((error + ". The stored settings are used instead.").c_str());
   }
@@ -174,8 +174,8 @@ int main() {
     fs::current_path(kHome);
   }
 
-  static std::unique_ptr<frontend::WebHost> host = std::make_unique<frontend::WebHost>(
-      std::move(script), frontend::WebRequests{address_of_view, open_link ? nullptr : keep_settings});
+  static std::unique_ptr<web::WebHost> host = std::make_unique<web::WebHost>(
+      std::move(script), web::WebRequests{address_of_view, open_link ? nullptr : keep_settings});
   web_host = host.get();
   pc::MachineOptions machine;
   machine.program_name = "kosmiran";

@@ -1,7 +1,7 @@
 // The web page front-end: the canvas, the page's input, the browser's turns.
-// The page's own script (frontend/web/page.js) keeps the canvas and the
+// The page's own script (web/page.js) keeps the canvas and the
 // input queue; these calls are the only way between it and the machine.
-#include "frontend/web_host.h"
+#include "web/host.h"
 
 #include <emscripten.h>
 
@@ -11,7 +11,7 @@
 #include "frontend/poll_time.h"
 #include "pc/pc.h"
 
-namespace frontend {
+namespace web {
 namespace {
 
 // The page's input as it reaches the machine.
@@ -60,7 +60,7 @@ uint32_t rgba_of(uint32_t rgb) {
 
 }  // namespace
 
-WebHost::WebHost(std::optional<Script> script, WebRequests requests) : requests_(requests) {
+WebHost::WebHost(std::optional<frontend::Script> script, WebRequests requests) : requests_(requests) {
   // The address's keys are typed as a script is, shots aside: the person
   // takes over when they are used up.
   if (script) player_.emplace(std::move(*script), [](const std::string&) { return true; });
@@ -78,7 +78,7 @@ void WebHost::follow_wall_clock(double now_ms) {
 void WebHost::present() {
   last_present_ms_ = emscripten_get_now();
   if (!shown_screen_.take_if_changed(pc::machine())) return;
-  render_screen(pc::machine(), frame_);
+  frontend::render_screen(pc::machine(), frame_);
   rgba_.resize(frame_.pixels.size() * 4);
   auto* out = rgba_.data();
   for (const uint32_t rgb : frame_.pixels) {
@@ -98,7 +98,7 @@ void WebHost::take_page_input() {
     const bool scripted = player_.has_value();
     switch (kind) {
       case kKey:
-        if (const auto key = key_word_for(name); key && !scripted) pc::push_key(*key);
+        if (const auto key = frontend::key_word_for(name); key && !scripted) pc::push_key(*key);
         break;
       case kMove:
         if (!scripted) pc::mouse_move_to(numbers[0], numbers[1]);
@@ -125,12 +125,12 @@ bool WebHost::program_waits(pc::Poll why) {
   const bool input_poll = why == pc::Poll::key_test || why == pc::Poll::key_read || why == pc::Poll::mouse_poll;
   if (!input_poll) {
     if (looking_) {
-      looked_us_ += headless_poll_us(why);
+      looked_us_ += frontend::headless_poll_us(why);
       timing_ = timing_ || why == pc::Poll::clock || why == pc::Poll::retrace;
     }
     return false;
   }
-  if (!keyboard_empty()) {
+  if (!frontend::keyboard_empty()) {
     looking_ = false;
     return false;
   }
@@ -139,14 +139,14 @@ bool WebHost::program_waits(pc::Poll why) {
     looked_us_ = 0;
     timing_ = false;
   }
-  looked_us_ += headless_poll_us(why);
-  return why == pc::Poll::key_read || looked_us_ >= kReactionUs;
+  looked_us_ += frontend::headless_poll_us(why);
+  return why == pc::Poll::key_read || looked_us_ >= frontend::kReactionUs;
 }
 
 void WebHost::poll(pc::Poll why) {
   const double now_ms = emscripten_get_now();
   follow_wall_clock(now_ms);
-  if (player_ && player_->poll(why, pc::machine().time_us) == ScriptPlayer::Feed::used_up) player_.reset();
+  if (player_ && player_->poll(why, pc::machine().time_us) == frontend::ScriptPlayer::Feed::used_up) player_.reset();
 
   if (program_waits(why)) {
     // How long the program worked on the last input (a redraw, mostly).
@@ -178,4 +178,4 @@ void WebHost::shutdown(int status) {
   page_ended(status);
 }
 
-}  // namespace frontend
+}  // namespace web

@@ -1,6 +1,6 @@
 // The page around the planetarium: the canvas, the input queue the web host
 // takes its input from, the buttons, the downloads and the end of the run.
-// The web host (frontend/web_host.cpp) calls KosmiranPage; nothing else does.
+// The web host (web/host.cpp) calls KosmiranPage; nothing else does.
 "use strict";
 
 const KosmiranPage = (() => {

@@ -14,7 +14,7 @@
 #include "frontend/script_player.h"
 #include "pc/host.h"
 
-namespace frontend {
+namespace web {
 
 // What the page asks of the program's side, besides machine input.
 struct WebRequests {
@@ -29,7 +29,7 @@ class WebHost final : public pc::Host {
  public:
   // `script`: keys that lead the program to the view of the page's address,
   // typed before the person's input is taken.
-  WebHost(std::optional<Script> script, WebRequests requests);
+  WebHost(std::optional<frontend::Script> script, WebRequests requests);
 
   void poll(pc::Poll why) override;
   void shutdown(int status) override;
@@ -43,10 +43,10 @@ class WebHost final : public pc::Host {
   bool program_waits(pc::Poll why);
   void follow_wall_clock(double now_ms);
 
-  std::optional<ScriptPlayer> player_;
+  std::optional<frontend::ScriptPlayer> player_;
   WebRequests requests_;
-  ScreenCopy shown_screen_;
-  Frame frame_;
+  frontend::ScreenCopy shown_screen_;
+  frontend::Frame frame_;
   std::vector<uint8_t> rgba_;
   double start_ms_ = 0, last_present_ms_ = 0, input_taken_ms_ = 0;
   uint64_t advanced_us_ = 0;
@@ -58,4 +58,4 @@ class WebHost final : public pc::Host {
   bool timing_ = false;
 };
 
-}  // namespace frontend
+}  // namespace web
