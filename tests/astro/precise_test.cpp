@@ -57,31 +57,50 @@ TEST(DeltaT, FollowsThePublishedPolynomialsAtTheirEpochs) {
   }
 }
 
-TEST(Refraction, LiftsByTheStandardRefractionAboveTheLowestDegrees) {
-  // Reference: Bennett's formula, R = cot(h + 7.31 / (h + 4.4)) arcminutes
-  // for 1010 hPa and 10 C, scaled to 1013.25 hPa and 15 C (x 0.9854),
-  // good to 0.07 arcminutes by its author's account. The model here falls
-  // below it by a few per cent from 20 degrees down (A tan z + B tan^3 z
-  // loses its hold as z nears 90), hence the wider tolerance there.
+TEST(Refraction, FollowsThePublishedTableFromTheHorizonToTheZenith) {
+  // Reference: the refraction R at apparent elevation h of Bennett's
+  // formula as Meeus gives it, R = cot(h + 7.31 / (h + 4.4)) arcminutes for
+  // 1010 hPa and 10 C (published to 0.1': 34.5' at 0, 28.7' at 0.5, 24.3'
+  // at 1, 18.2' at 2, 14.3' at 3, 9.9' at 5, 5.4' at 10, 2.7' at 20, 1.0'
+  // at 45), good to 0.07' by its author's account. Above 15 degrees the
+  // model turns to A tan z + B tan^3 z, which is 0.03' to 0.05' under the
+  // formula from 20 to 45 degrees, hence the tolerance there.
   struct Case {
-    double elevation_deg, tolerance_arcmin;
+    double apparent_deg, published_arcmin, tolerance_arcmin;
   };
-  for (const auto [h, kTolerance_arcmin] : {Case{10, 0.16}, Case{15, 0.1}, Case{20, 0.08}, Case{30, 0.05},
-                                            Case{45, 0.03}, Case{60, 0.03}, Case{80, 0.03}}) {
-    const double bennett = 0.98541 / std::tan((h + 7.31 / (h + 4.4)) / kDegrees);
-    const double e = h / kDegrees;
+  const Case cases[] = {{0, 34.5, 0.2},  {0.5, 28.7, 0.2}, {1, 24.3, 0.1}, {2, 18.2, 0.1},  {3, 14.3, 0.1},
+                        {5, 9.9, 0.05},  {10, 5.4, 0.05},  {15, 3.6, 0.05}, {20, 2.7, 0.05}, {30, 1.7, 0.05},
+                        {45, 1.0, 0.05}, {60, 0.6, 0.05},  {80, 0.2, 0.05}};
+  for (const auto [h, published, kTolerance_arcmin] : cases) {
+    const double bennett = 1 / std::tan((h + 7.31 / (h + 4.4)) / kDegrees);
+    EXPECT_NEAR(bennett, published, 0.06) << "the formula gives the published value at " << h;
+    // The true elevation the formula puts at h, lifted by the model.
+    const double e = (h - bennett / kArcmin) / kDegrees;
     double v[3] = {0, std::cos(e), std::sin(e)};
     refract(v);
-    EXPECT_NEAR((std::asin(v[2]) * kDegrees - h) * kArcmin, bennett, kTolerance_arcmin) << h;
+    EXPECT_NEAR((std::asin(v[2]) - e) * kDegrees * kArcmin, bennett, kTolerance_arcmin) << h;
+    EXPECT_NEAR(refraction_deg(e * kDegrees) * kArcmin, bennett, kTolerance_arcmin) << h;
     EXPECT_NEAR(v[0], 0, 1e-15) << "stays in its vertical plane";
   }
-  // Near and under the horizon the lift is held at its value near 3 degrees.
-  double low[3] = {1, 0, -0.01};
-  refract(low);
-  EXPECT_GT(std::asin(low[2]) * kDegrees, -0.01 * kDegrees + 0.15);
+}
+
+TEST(Refraction, StaysSmoothAndOrderedBelowTheHorizonAndAtTheZenith) {
+  // The apparent elevation rises with the true one everywhere, with no step
+  // where the models meet; under an apparent -1 degree the lift holds.
+  double previous = -5 + refraction_deg(-5);
+  for (double e = -4.99; e <= 90; e += 0.01) {
+    const double apparent = e + refraction_deg(e);
+    EXPECT_GT(apparent, previous) << e;
+    EXPECT_LT(apparent - previous, 0.02) << e;
+    previous = apparent;
+  }
+  EXPECT_DOUBLE_EQ(refraction_deg(-3), refraction_deg(-4));
+  const double at_minus_one = 1 / std::tan((-1 + 7.31 / 3.4) / kDegrees);  // Bennett's R at -1 degree
+  EXPECT_NEAR(refraction_deg(-3) * kArcmin, at_minus_one, 1e-6) << "held from apparent -1 degree down";
   double zenith[3] = {0, 0, 2};
   refract(zenith);
   EXPECT_DOUBLE_EQ(zenith[2], 1);
+  EXPECT_LT(refraction_deg(90) * kArcmin * 60, 0.01);
 }
 
 TEST(PreciseRanges, EachBodyFallsBackOutsideTheYearsOfItsTheory) {
