@@ -31,8 +31,10 @@ inline const std::filesystem::path& scratch_folder() {
 
 // Runs args[0] with its arguments in `folder` (the current one when empty),
 // its output to /dev/null; a start that fails or a status other than 0
-// stops the benchmark. Returns the child's processor seconds.
-inline double child_cpu_seconds(const std::vector<std::string>& args, const std::string& folder = "") {
+// stops the benchmark. Returns the child's processor seconds, and its peak
+// resident memory in `peak_kb` when given.
+inline double child_cpu_seconds(const std::vector<std::string>& args, const std::string& folder = "",
+                                long* peak_kb = nullptr) {
   std::vector<char*> argv;
   for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);
@@ -48,6 +50,7 @@ inline double child_cpu_seconds(const std::vector<std::string>& args, const std:
       wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
     std::abort();
   posix_spawn_file_actions_destroy(&actions);
+  if (peak_kb) *peak_kb = usage.ru_maxrss;
   auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec); };
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }

@@ -1,7 +1,7 @@
 // kosmiran-shot's time-lapse: 100 day-step frames of the shipped sky to a
 // GIF, the whole command as a user runs it, beside its bare bound, the same
 // 100 frames encoded alone by the same GIF writer. Also the size of a year
-// of nightly frames.
+// of nightly frames, and the peak memory of a short and a long time-lapse.
 #include <benchmark/benchmark.h>
 #include <time.h>
 
@@ -24,9 +24,10 @@ constexpr int kFrames = 100, kYear = 365;
 
 // kosmiran-shot on the shipped sky with the figures on, `frames` day steps
 // into `output` in the scratch folder; returns its processor time.
-double run_shot(int frames, const std::string& output) {
+double run_shot(int frames, const std::string& output, long* peak_kb = nullptr) {
   return child_cpu_seconds({KOSMIRAN_SHOT_PATH, "--figures", "--step", "day", "--frames", std::to_string(frames), "-o",
-                            (scratch_folder() / output).string()});
+                            (scratch_folder() / output).string()},
+                           "", peak_kb);
 }
 
 double process_cpu_seconds() {
@@ -111,6 +112,20 @@ void BM_YearOfNightsGifSize(benchmark::State& state) {
   state.counters["gif_bytes"] = static_cast<double>(fs::file_size(scratch_folder() / "year.gif"));
 }
 BENCHMARK(BM_YearOfNightsGifSize)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+// Not a speed: the peak resident memory of 10 frames and of 10,000, which
+// should be within a megabyte of each other (the keys of each frame are
+// made as the run goes).
+void BM_PeakMemoryOfTenAndTenThousandFrames(benchmark::State& state) {
+  long short_kb = 0, long_kb = 0;
+  for (auto _ : state) {
+    run_shot(10, "ten.gif", &short_kb);
+    state.SetIterationTime(run_shot(10000, "long.gif", &long_kb));
+  }
+  state.counters["peak_kb_10"] = static_cast<double>(short_kb);
+  state.counters["peak_kb_10000"] = static_cast<double>(long_kb);
+}
+BENCHMARK(BM_PeakMemoryOfTenAndTenThousandFrames)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,10 @@ struct ScriptEvent {
 struct Script {
   std::string path;
   std::vector<ScriptEvent> events;
+  // The rest of a script made as the run goes, so that a long one takes no
+  // more memory than a short one: once `events` are used up, it fills them
+  // with the next few (false when nothing is left).
+  std::function<bool(std::vector<ScriptEvent>& events)> more;
 };
 
 // Reads the script at `path`. On failure returns false and sets `error` to

@@ -37,7 +37,7 @@ ScriptPlayer::Feed ScriptPlayer::poll(pc::Poll why, uint64_t now_us) {
   }
   if (looks_.found_empty() < kReactionUs && look != Look::read) return Feed::waiting;
 
-  while (next_ < script_.events.size()) {
+  while (next_ < script_.events.size() || refill()) {
     const ScriptEvent& e = script_.events[next_];
     switch (e.kind) {
       case ScriptEvent::Kind::wait:
@@ -72,6 +72,14 @@ ScriptPlayer::Feed ScriptPlayer::poll(pc::Poll why, uint64_t now_us) {
     return Feed::delivered;
   }
   return Feed::used_up;
+}
+
+bool ScriptPlayer::refill() {
+  script_.events.clear();
+  next_ = 0;
+  if (script_.more && script_.more(script_.events) && !script_.events.empty()) return true;
+  script_.more = nullptr;
+  return false;
 }
 
 void ScriptPlayer::end_run_used_up() {

@@ -75,6 +75,8 @@ class ScriptPlayer {
  private:
   enum class Look : uint8_t { none, test, read };
   static Look look_of(pc::Poll why);
+  // The script's next events in place of the used ones; false at its end.
+  bool refill();
 
   Script script_;
   ShotWriter write_shot_;

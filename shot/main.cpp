@@ -53,11 +53,23 @@ void check_writable(const shot::ShotRequest& r) {
     shot::refuse("-o " + r.output + ": cannot write " + first.string());
 }
 
-frontend::Script parse_script(const std::string& text) {
+// The keys of a request: those up to the first frame, then each frame's
+// made when the one before has been taken.
+frontend::Script script_of(const shot::ShotRequest& r) {
   frontend::Script script;
   script.path = "kosmiran-shot";
   std::string error;
-  if (!frontend::parse_script(text, script, error)) shot::refuse("script: " + error);
+  if (!frontend::parse_script(shot::script_for(r), script, error)) shot::refuse("script: " + error);
+  script.more = [&r, frame = 0](std::vector<frontend::ScriptEvent>& events) mutable {
+    if (frame == r.frames) return false;
+    const std::string text = shot::frame_script(r, ++frame);
+    std::string error;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+      if (!frontend::parse_script_line(text.substr(start, end - start), frame, events, error))
+        shot::refuse("script: " + error);
+    return true;
+  };
   return script;
 }
 
@@ -90,7 +102,7 @@ int main(int argc, char** argv) {
   const fs::path started_in = fs::current_path();
   sink = shot::make_frame_sink(request, started_in);
   const bool progress = request.frames > 1 && isatty(STDERR_FILENO);
-  host = std::make_unique<shot::ShotHost>(parse_script(shot::script_for(request)), *sink, request.frames, progress);
+  host = std::make_unique<shot::ShotHost>(script_of(request), *sink, request.frames, progress);
   std::error_code ec;
   fs::current_path(folder.path(), ec);
   if (ec) shot::refuse("cannot work in " + folder.path().string() + ": " + ec.message());

@@ -77,14 +77,15 @@ std::string script_for(const ShotRequest& r) {
   if (!r.find.empty()) script += "key f\ntype " + r.find + "\nkey Enter\n";
   for (int i = 0; i < r.zoom_steps; ++i) script += "key Z\n";
   for (int i = 0; i < -r.zoom_steps; ++i) script += "key z\n";
-  const char* step = nullptr;
-  for (const StepKeys& k : kStepKeys)
-    if (k.step == r.step) step = r.back ? k.back : k.forward;
-  for (int frame = 1; frame <= r.frames; ++frame) {
-    if (frame > 1) script += std::string("key ") + step + "\n";
-    script += "shot frame" + std::to_string(frame) + "\n";
-  }
   return script;
+}
+
+std::string frame_script(const ShotRequest& r, int frame) {
+  std::string script;
+  if (frame > 1)
+    for (const StepKeys& k : kStepKeys)
+      if (k.step == r.step) script = std::string("key ") + (r.back ? k.back : k.forward) + "\n";
+  return script + "shot frame" + std::to_string(frame) + "\n";
 }
 
 }  // namespace shot

@@ -20,8 +20,13 @@ inline constexpr const char* kSettingsFileName = "kosmini.dat";
 bool settings_for(const std::string& shipped, const ShotRequest& request, std::string& settings,
                   std::string& error);
 
-// Past the title and the help pages to the map, the find, the zoom keys,
-// then "shot frameN" for each frame with the step key between two frames.
+// Past the title and the help pages to the map, the find and the zoom keys:
+// the script up to the first frame.
 std::string script_for(const ShotRequest& request);
+
+// The script of frame `frame` (from 1): the step key from the frame before,
+// then "shot frameN". Made frame by frame as a run goes, so that a long
+// time-lapse holds no more of its script than a short one.
+std::string frame_script(const ShotRequest& request, int frame);
 
 }  // namespace shot
