@@ -8,11 +8,12 @@
 
 namespace frontend {
 
-// Writes `frame` as an 8-bit RGB PNG. On failure returns false with the
-// reason in `error`.
+// Writes `frame` as a 4-bit palette PNG of the sixteen colours, or as an
+// 8-bit RGB PNG when it holds others (a picture scaled down). On failure
+// returns false with the reason in `error`.
 bool write_png(const std::string& path, const Frame& frame, std::string& error);
 
-// Reads an 8-bit RGB or RGBA PNG into `frame` (alpha dropped).
+// Reads a PNG (palette, grey, RGB or RGBA) into `frame` (alpha dropped).
 bool read_png(const std::string& path, Frame& frame, std::string& error);
 
 // Renders the machine's screen now and writes it to `path`; on failure prints
