@@ -7,10 +7,10 @@
 #include "control/fatal.h"
 #include "data/arrays.h"
 #include "data/datafile.h"
+#include "data/files.h"
 
 namespace {
 
-constexpr const char* kFileName = "kosmcons.dat";
 constexpr double kElementDegToRadians = 0.017453278;
 // Every table entry the file fills: the element table, the lunar series,
 // three columns of the obliquity and of the precession series, and the
@@ -38,12 +38,12 @@ int readcolumn(FILE* f, double (*table)[3], int rows, int column) {
   return read;
 }
 
-[[noreturn]] void refuse() { fatalstop("Could not open %s\nProgram Aborted", kFileName); }
+[[noreturn]] void refuse() { fatalstop("Could not open %s\nProgram Aborted", kConstantsFile); }
 
 }  // namespace
 
 void READCONSTANTS() {
-  FILE* f = opendatafile(kFileName, "r");
+  FILE* f = opendatafile(kConstantsFile, "r");
   if (f == nullptr) refuse();
   if (!endswithin(f, kMaxBytes)) {
     std::fclose(f);

@@ -3,11 +3,7 @@
 
 #include <cstdint>
 
-inline constexpr const char* kStarFile = "bs2000.dat";
-inline constexpr const char* kPositionFile = "bsx2000.dat";
-inline constexpr const char* kMotionFile = "bsv2000.dat";
-inline constexpr const char* kConstellationFile = "bc2000.dat";
-inline constexpr const char* kNameFile = "bsn2000.dat";
+#include "data/files.h"
 
 // The catalogue positions of the two special display classes.
 inline constexpr int16_t kClass41Positions[] = {346, 490, 711, 712, 721, 892, 942, 1164, 1479, 1722, 2208};

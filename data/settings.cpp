@@ -11,27 +11,41 @@
 #include "control/state.h"
 #include "data/datafile.h"
 #include "data/savefile.h"
+#include "data/settingfields.h"
 #include "pc/pc.h"
 
 namespace {
 
 enum class Width : uint8_t { i16, u16, i32, f64 };
 struct Setting {
+  setting::Field field;
   Width width;
   void* value;
 };
 
 // The 24 values in the order of the file, for the reader and the writer.
-const Setting kSettings[] = {
-    {Width::i16, &g.mapleft},     {Width::i16, &g.maptop},      {Width::f64, &g.hfield},
-    {Width::f64, &g.vfield},      {Width::f64, &g.year},        {Width::i16, &g.month},
-    {Width::i16, &g.day},         {Width::f64, &g.hour},        {Width::f64, &g.minute},
-    {Width::f64, &g.second},      {Width::f64, &g.latitude},    {Width::f64, &g.longitude},
-    {Width::f64, &g.azimuth},     {Width::f64, &g.elevation},   {Width::i16, &g.statshown},
-    {Width::i16, &g.condefault},  {Width::i16, &g.statdefault}, {Width::i16, &g.boxdefault},
-    {Width::f64, &g.deffield},    {Width::u16, &g.nstars},      {Width::i32, &g.extradelay},
-    {Width::i16, &g.griddefault}, {Width::i16, &g.labdefault},  {Width::f64, &g.ltminusut},
+constexpr Setting kSettings[] = {
+    {setting::mapleft, Width::i16, &g.mapleft},         {setting::maptop, Width::i16, &g.maptop},
+    {setting::hfield, Width::f64, &g.hfield},           {setting::vfield, Width::f64, &g.vfield},
+    {setting::year, Width::f64, &g.year},               {setting::month, Width::i16, &g.month},
+    {setting::day, Width::i16, &g.day},                 {setting::hour, Width::f64, &g.hour},
+    {setting::minute, Width::f64, &g.minute},           {setting::second, Width::f64, &g.second},
+    {setting::latitude, Width::f64, &g.latitude},       {setting::longitude, Width::f64, &g.longitude},
+    {setting::azimuth, Width::f64, &g.azimuth},         {setting::elevation, Width::f64, &g.elevation},
+    {setting::statshown, Width::i16, &g.statshown},     {setting::condefault, Width::i16, &g.condefault},
+    {setting::statdefault, Width::i16, &g.statdefault}, {setting::boxdefault, Width::i16, &g.boxdefault},
+    {setting::deffield, Width::f64, &g.deffield},       {setting::nstars, Width::u16, &g.nstars},
+    {setting::extradelay, Width::i32, &g.extradelay},   {setting::griddefault, Width::i16, &g.griddefault},
+    {setting::labdefault, Width::i16, &g.labdefault},   {setting::ltminusut, Width::f64, &g.ltminusut},
 };
+
+consteval bool inplace() {
+  std::size_t place = 0;
+  for (const Setting& s : kSettings)
+    if (s.field != place++) return false;
+  return place == setting::count;
+}
+static_assert(inplace(), "every value of the file at the place its name gives");
 
 // One value: integers are read wide and kept in their variable's width, as
 // the 16-bit program stored them, so no conversion can overflow the reader.

@@ -1,7 +1,7 @@
 // The settings file kosmini.dat: the starting state of every run.
 #pragma once
 
-inline constexpr const char* kSettingsFile = "kosmini.dat";
+#include "data/files.h"
 
 // Reads the 24 persisted values in their order; a value that is missing or
 // cannot be converted stops the reading, leaving it and the rest as they

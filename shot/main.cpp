@@ -11,6 +11,7 @@
 #include <system_error>
 #include <vector>
 
+#include "data/files.h"
 #include "frontend/script.h"
 #include "pc/pc.h"
 #include "shot/options.h"
@@ -38,7 +39,7 @@ std::string read_text(const fs::path& path) {
 fs::path shipped_data() {
   std::error_code ec;
   const fs::path installed = fs::read_symlink("/proc/self/exe", ec).parent_path() / KOSMIRAN_INSTALLED_DATA;
-  if (!ec && fs::exists(installed / shot::kSettingsFileName, ec)) return installed.lexically_normal();
+  if (!ec && fs::exists(installed / kSettingsFile, ec)) return installed.lexically_normal();
   return KOSMIRAN_SHARE_DIR;
 }
 
@@ -92,10 +93,10 @@ int main(int argc, char** argv) {
   check_writable(request);
 
   const fs::path shipped = shipped_data();
-  const std::string shipped_settings = read_text(shipped / shot::kSettingsFileName);
+  const std::string shipped_settings = read_text(shipped / kSettingsFile);
   std::string settings;
   if (!shot::settings_for(shipped_settings, request, settings, error))
-    shot::refuse((shipped / shot::kSettingsFileName).string() + ": " + error);
+    shot::refuse((shipped / kSettingsFile).string() + ": " + error);
   const fs::path data = request.data_dir.empty() ? shipped : fs::path(request.data_dir);
   if (!folder.make(data, settings, error)) shot::refuse(error);
 

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "data/files.h"
+
 namespace shot {
 
 PrivateDir::~PrivateDir() {
@@ -37,7 +39,7 @@ bool PrivateDir::make(const std::filesystem::path& data_dir, const std::string& 
       return false;
     }
   }
-  std::ofstream file(path_ / kSettingsFileName);
+  std::ofstream file(path_ / kSettingsFile);
   file << settings;
   file.close();
   if (!file) {

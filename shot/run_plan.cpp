@@ -5,15 +5,10 @@
 #include <sstream>
 #include <vector>
 
+#include "data/settingfields.h"
+
 namespace shot {
 namespace {
-
-// Places of the values in the settings file, counted from 0.
-enum Field : std::size_t {
-  kYear = 4, kMonth, kDay, kHour, kMinute, kSecond, kLatitude, kLongitude, kAzimuth, kElevation,
-  kStatusShown, kFiguresDefault, kStatusDefault, kBoxesDefault,
-  kGridDefault = 21, kLabelsDefault, kLtMinusUt, kFieldCount
-};
 
 std::string number_text(double value) {
   char text[40];
@@ -39,33 +34,33 @@ bool settings_for(const std::string& shipped, const ShotRequest& r, std::string&
   std::istringstream in(shipped);
   std::vector<std::string> fields;
   for (std::string word; in >> word;) fields.push_back(word);
-  if (fields.size() != kFieldCount) {
+  if (fields.size() != setting::count) {
     error = "the shipped settings hold " + std::to_string(fields.size()) + " values instead of " +
-            std::to_string(kFieldCount);
+            std::to_string(setting::count);
     return false;
   }
-  auto set = [&](Field f, double value) { fields[f] = number_text(value); };
+  auto set = [&](setting::Field f, double value) { fields[f] = number_text(value); };
   if (r.date) {
-    set(kYear, r.date->year);
-    set(kMonth, r.date->month);
-    set(kDay, r.date->day);
+    set(setting::year, r.date->year);
+    set(setting::month, r.date->month);
+    set(setting::day, r.date->day);
   }
   if (r.time) {
-    set(kHour, r.time->hour);
-    set(kMinute, r.time->minute);
-    set(kSecond, r.time->second);
+    set(setting::hour, r.time->hour);
+    set(setting::minute, r.time->minute);
+    set(setting::second, r.time->second);
   }
-  if (r.latitude_deg) set(kLatitude, *r.latitude_deg);
-  if (r.longitude_deg) set(kLongitude, *r.longitude_deg);
-  if (r.azimuth_deg) set(kAzimuth, *r.azimuth_deg);
-  if (r.elevation_deg) set(kElevation, *r.elevation_deg);
-  if (r.utc_offset_h) set(kLtMinusUt, *r.utc_offset_h);
-  set(kStatusShown, 0);
-  set(kFiguresDefault, r.figures);
-  set(kLabelsDefault, r.labels);
-  set(kGridDefault, r.grid);
-  set(kBoxesDefault, r.boxes);
-  set(kStatusDefault, r.status);
+  if (r.latitude_deg) set(setting::latitude, *r.latitude_deg);
+  if (r.longitude_deg) set(setting::longitude, *r.longitude_deg);
+  if (r.azimuth_deg) set(setting::azimuth, *r.azimuth_deg);
+  if (r.elevation_deg) set(setting::elevation, *r.elevation_deg);
+  if (r.utc_offset_h) set(setting::ltminusut, *r.utc_offset_h);
+  set(setting::statshown, 0);
+  set(setting::condefault, r.figures);
+  set(setting::labdefault, r.labels);
+  set(setting::griddefault, r.grid);
+  set(setting::boxdefault, r.boxes);
+  set(setting::statdefault, r.status);
   settings.clear();
   for (const std::string& f : fields) settings += (settings.empty() ? "" : " ") + f;
   settings += "\n";

@@ -9,11 +9,6 @@
 
 namespace shot {
 
-// The files the planetarium reads from its working folder, settings aside.
-inline constexpr const char* kDataFiles[] = {"bs2000.dat",  "bsx2000.dat",  "bsv2000.dat", "bc2000.dat",
-                                             "bsn2000.dat", "kosmcons.dat", "kosmfind.dat"};
-inline constexpr const char* kSettingsFileName = "kosmini.dat";
-
 // The shipped settings text with the request's date, time, place, view and
 // layers put in. False with the reason when `shipped` does not hold the 24
 // values of a settings file.

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "control/state.h"
+#include "data/files.h"
 #include "frontend/script.h"
 #include "web/address.h"
 #include "web/host.h"
@@ -36,7 +37,7 @@ const fs::path kShipped = "/share";
 const fs::path kStore = "/store";
 const fs::path kHome = "/home/kosmiran";      // the person's own sky
 const fs::path kLinkHome = "/home/link";      // the sky of an address
-constexpr const char* kSettings = shot::kSettingsFileName;
+constexpr const char* kSettings = kSettingsFile;
 
 // clang-format off
 EM_ASYNC_JS(void, page_open_store, (const char* folder), {
@@ -84,7 +85,7 @@ bool write_text(const fs::path& path, const std::string& text) {
 
 void copy_data_files(const fs::path& to) {
   fs::create_directories(to);
-  for (const char* name : shot::kDataFiles) fs::copy_file(kShipped / name, to / name, fs::copy_options::overwrite_existing);
+  for (const char* name : kDataFiles) fs::copy_file(kShipped / name, to / name, fs::copy_options::overwrite_existing);
 }
 
 web::WebHost* web_host = nullptr;

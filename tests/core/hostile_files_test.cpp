@@ -55,10 +55,10 @@ TEST_F(HostileFiles, SettingsRunsDrawQuitAndSaveOnlyDrawableValues) {
     const std::vector<double> v = setting_values(saved);
     ASSERT_EQ(v.size(), 24u) << saved;
     for (double value : v) EXPECT_TRUE(std::isfinite(value)) << saved;
-    EXPECT_GT(v[kAzimuth], -360) << "azimuth";
-    EXPECT_LT(v[kAzimuth], 360) << "azimuth";
-    EXPECT_GE(v[kElevation], -90) << "elevation";
-    EXPECT_LE(v[kElevation], 90) << "elevation";
+    EXPECT_GT(v[setting::azimuth], -360) << "azimuth";
+    EXPECT_LT(v[setting::azimuth], 360) << "azimuth";
+    EXPECT_GE(v[setting::elevation], -90) << "elevation";
+    EXPECT_LE(v[setting::elevation], 90) << "elevation";
     EXPECT_GT(v[18], 0) << "default field";
     EXPECT_LT(v[18], 1) << "default field";
   }

@@ -51,17 +51,17 @@ TEST(ScriptedKeys, EachKeyLineIsCarriedOutAsAPersonPressingItWouldBe) {
          EXPECT_EQ(r.status, 0) << r.err;
          const std::vector<double> s = setting_values(read_file(dir + "/kosmini.dat"));
          ASSERT_EQ(s.size(), 24u);
-         EXPECT_EQ(s[kYear], 2025);  // 15 January 2026 less 300 days
-         EXPECT_EQ(s[kMonth], 3);
-         EXPECT_EQ(s[kDay], 21);
+         EXPECT_EQ(s[setting::year], 2025);  // 15 January 2026 less 300 days
+         EXPECT_EQ(s[setting::month], 3);
+         EXPECT_EQ(s[setting::day], 21);
        }},
       {"a click on the azimuth bar between two keys", "key D\nmouse 280 5\nclick left\nkey D\nkey q\n",
        [](const RunResult& r, const std::string& dir) {
          EXPECT_EQ(r.status, 0) << r.err;
          const std::vector<double> s = setting_values(read_file(dir + "/kosmini.dat"));
          ASSERT_EQ(s.size(), 24u);
-         EXPECT_EQ(s[kDay], 17) << "both day steps";
-         EXPECT_EQ(s[kAzimuth], 200) << "the azimuth under the click";
+         EXPECT_EQ(s[setting::day], 17) << "both day steps";
+         EXPECT_EQ(s[setting::azimuth], 200) << "the azimuth under the click";
        }},
   };
   int n = 0;

@@ -7,11 +7,11 @@
 #include <cstdio>
 #include <sstream>
 
-std::string with_values(const std::string& text, const std::map<SettingPlace, std::string>& values) {
+std::string with_values(const std::string& text, const std::map<setting::Field, std::string>& values) {
   std::istringstream in(text);
   std::vector<std::string> words;
   for (std::string w; in >> w;) words.push_back(w);
-  EXPECT_EQ(words.size(), 24u) << text;
+  EXPECT_EQ(words.size(), setting::count) << text;
   for (const auto& [place, value] : values) words.at(place) = value;
   std::string joined;
   for (const std::string& w : words) joined += (joined.empty() ? "" : " ") + w;

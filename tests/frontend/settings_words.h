@@ -7,15 +7,11 @@
 #include <string>
 #include <vector>
 
-// The places of the values in the file, counted from 0.
-enum SettingPlace : int {
-  kYear = 4, kMonth, kDay, kHour, kMinute, kSecond, kLatitude, kLongitude, kAzimuth, kElevation,
-  kFigures = 15, kStatus, kBoxes, kExtraDelay = 20, kGrid, kLabels, kLtMinusUt
-};
+#include "data/settingfields.h"
 
 // The 24 words of the settings `text` with `values` put in at their places,
 // a space between each two.
-std::string with_values(const std::string& text, const std::map<SettingPlace, std::string>& values);
+std::string with_values(const std::string& text, const std::map<setting::Field, std::string>& values);
 
 // The numbers of the settings `text` in order, read as the program reads its
 // file (so nan and inf count as numbers), up to the first word that is none.

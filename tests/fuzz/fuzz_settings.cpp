@@ -12,6 +12,7 @@
 #include "control/mainloop.h"
 #include "control/startup.h"
 #include "data/arrays.h"
+#include "data/files.h"
 #include "pc/host.h"
 #include "pc/pc.h"
 #include "tests/fuzz/scratch.h"
@@ -22,11 +23,12 @@ ProgramState g_started;  // the state once start-up has reached the map
 
 // The shipped data files, and the shipped settings for the start-up.
 void copyshippeddata() {
-  for (const char* name : {"bs2000.dat", "bsx2000.dat", "bsv2000.dat", "bc2000.dat", "bsn2000.dat",
-                           "kosmcons.dat", "kosmfind.dat", "kosmini.dat"}) {
+  auto copy = [](const char* name) {
     const std::string bytes = fuzz::shippedfile(name);
     fuzz::writefile(name, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-  }
+  };
+  for (const char* name : kDataFiles) copy(name);
+  copy(kSettingsFile);
 }
 
 // The settings of the input in place of those start-up read; the arrays

@@ -50,8 +50,8 @@ KosmiranRun runkosmiran(const std::string& name, const std::string& script, cons
   run.result = run_headless(dir, full, args);
   const std::vector<double> fields = setting_values(read_file(dir + "/kosmini.dat"));
   if (fields.size() == 24) {
-    run.azimuth = fields[kAzimuth];
-    run.elevation = fields[kElevation];
+    run.azimuth = fields[setting::azimuth];
+    run.elevation = fields[setting::elevation];
   }
   run.shots = script_shots(dir, full);
   return run;

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 // The values the run in `dir` saved.
 std::vector<double> settings(const std::string& dir) { return setting_values(read_file(dir + "/kosmini.dat")); }
 
-void setsetting(const std::string& dir, SettingPlace place, const std::string& value) {
+void setsetting(const std::string& dir, setting::Field place, const std::string& value) {
   write_file(dir + "/kosmini.dat", with_values(read_file(dir + "/kosmini.dat"), {{place, value}}));
 }
 
@@ -42,18 +42,18 @@ TEST(VariableMenuRun, EveryValueTypedReachesTheSettingsFileAtTheQuit) {
   ASSERT_TRUE(contains(r.out, "Current parameters have been saved as defaults")) << r.out;
   const std::vector<double> s = settings(dir);
   ASSERT_EQ(s.size(), 24u);
-  EXPECT_EQ(s[kYear], 1969);
-  EXPECT_EQ(s[kMonth], 7);
-  EXPECT_EQ(s[kDay], 20);
-  EXPECT_EQ(s[kHour], 20);
-  EXPECT_EQ(s[kMinute], 17);
-  EXPECT_EQ(s[kSecond], 40.5);
-  EXPECT_EQ(s[kLatitude], -23.25);
-  EXPECT_EQ(s[kLongitude], 5.5);
-  EXPECT_EQ(s[kAzimuth], 90.25);
-  EXPECT_EQ(s[kElevation], 12.5);
-  EXPECT_EQ(s[kLtMinusUt], -5.5);
-  EXPECT_EQ(s[kExtraDelay], 250);
+  EXPECT_EQ(s[setting::year], 1969);
+  EXPECT_EQ(s[setting::month], 7);
+  EXPECT_EQ(s[setting::day], 20);
+  EXPECT_EQ(s[setting::hour], 20);
+  EXPECT_EQ(s[setting::minute], 17);
+  EXPECT_EQ(s[setting::second], 40.5);
+  EXPECT_EQ(s[setting::latitude], -23.25);
+  EXPECT_EQ(s[setting::longitude], 5.5);
+  EXPECT_EQ(s[setting::azimuth], 90.25);
+  EXPECT_EQ(s[setting::elevation], 12.5);
+  EXPECT_EQ(s[setting::ltminusut], -5.5);
+  EXPECT_EQ(s[setting::extradelay], 250);
 }
 
 // From the help pages (Enter), then back to them and on to the map.
@@ -70,18 +70,18 @@ TEST(VariableMenuRun, OutOfRangeAndNonNumericEntriesNeverReachTheState) {
   ASSERT_EQ(r.status, 0) << r.err;
   const std::vector<double> s = settings(dir);
   ASSERT_EQ(s.size(), 24u);
-  EXPECT_EQ(s[kYear], 1) << "a year without digits reads as 0, which becomes 1";
-  EXPECT_EQ(s[kMonth], 12);
-  EXPECT_EQ(s[kDay], 1);
-  EXPECT_EQ(s[kHour], 0);
-  EXPECT_EQ(s[kMinute], 0);
-  EXPECT_EQ(s[kSecond], 0) << "letters are not typed: the second stays as it was";
-  EXPECT_EQ(s[kLatitude], 10);
-  EXPECT_EQ(s[kLongitude], 0);
-  EXPECT_EQ(s[kAzimuth], 180) << "letters are not typed: the azimuth stays as it was";
-  EXPECT_EQ(s[kElevation], 90);
-  EXPECT_EQ(s[kLtMinusUt], 23.9999);
-  EXPECT_EQ(s[kExtraDelay], 125) << "the extra delay takes digits only";
+  EXPECT_EQ(s[setting::year], 1) << "a year without digits reads as 0, which becomes 1";
+  EXPECT_EQ(s[setting::month], 12);
+  EXPECT_EQ(s[setting::day], 1);
+  EXPECT_EQ(s[setting::hour], 0);
+  EXPECT_EQ(s[setting::minute], 0);
+  EXPECT_EQ(s[setting::second], 0) << "letters are not typed: the second stays as it was";
+  EXPECT_EQ(s[setting::latitude], 10);
+  EXPECT_EQ(s[setting::longitude], 0);
+  EXPECT_EQ(s[setting::azimuth], 180) << "letters are not typed: the azimuth stays as it was";
+  EXPECT_EQ(s[setting::elevation], 90);
+  EXPECT_EQ(s[setting::ltminusut], 23.9999);
+  EXPECT_EQ(s[setting::extradelay], 125) << "the extra delay takes digits only";
 }
 
 // Each automatic step is one pause of the extra delay (1000 ms), during
@@ -91,7 +91,7 @@ TEST(VariableMenuRun, OutOfRangeAndNonNumericEntriesNeverReachTheState) {
 // which it cuts short, and that fourth step is still done.
 TEST(AutomaticModeRun, TheDateMovesByOneDayForEveryStepTaken) {
   const std::string dir = data_directory("automatic");
-  setsetting(dir, kExtraDelay, "1000");
+  setsetting(dir, setting::extradelay, "1000");
   const RunResult r = run_headless(dir, kToTheMap +
                                             "key Ctrl-A\nwait 50\n"
                                             "keys Down Down Down Down\nkey Enter\n"
@@ -100,17 +100,17 @@ TEST(AutomaticModeRun, TheDateMovesByOneDayForEveryStepTaken) {
   ASSERT_EQ(r.status, 0) << r.err;
   const std::vector<double> s = settings(dir);
   ASSERT_EQ(s.size(), 24u);
-  EXPECT_EQ(s[kYear], 2026);
-  EXPECT_EQ(s[kMonth], 1);
-  EXPECT_EQ(s[kDay], 15 + 4);
-  EXPECT_EQ(s[kAzimuth], 180) << "keys other than ESC, q and Q are thrown away";
+  EXPECT_EQ(s[setting::year], 2026);
+  EXPECT_EQ(s[setting::month], 1);
+  EXPECT_EQ(s[setting::day], 15 + 4);
+  EXPECT_EQ(s[setting::azimuth], 180) << "keys other than ESC, q and Q are thrown away";
 }
 
 TEST(AutomaticModeRun, LeavingTheMenuWithEscStartsNothing) {
   const std::string dir = data_directory("automatic_esc");
   const RunResult r = run_headless(dir, kToTheMap + "key Ctrl-A\nwait 50\nkey Esc\nwait 50\n" + kQuit);
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(settings(dir)[kDay], 15);
+  EXPECT_EQ(settings(dir)[setting::day], 15);
 }
 
 class LeavingTheFirstHelpPages : public ::testing::TestWithParam<const char*> {};
@@ -137,7 +137,7 @@ TEST(HelpFromTheMap, LeavingWithQWritesTheSettings) {
       run_headless(dir, kToTheMap + "key D\nwait 50\nkey F1\nwait 50\nkey PgDn\nwait 50\nkey q\nwait 50\n");
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_TRUE(contains(r.out, "Current parameters have been saved as defaults")) << r.out;
-  EXPECT_EQ(settings(dir)[kDay], 16);
+  EXPECT_EQ(settings(dir)[setting::day], 16);
 }
 
 TEST(HelpFromTheMap, F1ThenF2ReturnsToTheSamePicture) {

@@ -26,8 +26,8 @@ namespace fs = std::filesystem;
 
 // The shipped settings with these values put in, and every layer off
 // unless set here.
-std::string shipped_with(std::map<SettingPlace, std::string> values) {
-  for (SettingPlace layer : {kFigures, kStatus, kBoxes, kGrid, kLabels}) values.try_emplace(layer, "0");
+std::string shipped_with(std::map<setting::Field, std::string> values) {
+  for (setting::Field layer : {setting::condefault, setting::statdefault, setting::boxdefault, setting::griddefault, setting::labdefault}) values.try_emplace(layer, "0");
   return with_values(read_file(KOSMIRAN_SHARE "/kosmini.dat"), values);
 }
 
@@ -51,7 +51,7 @@ std::string find_keys(const std::string& name) { return "key f\ntype " + name + 
 struct SameAsKosmiran {
   const char* what;
   std::vector<std::string> args;  // of kosmiran-shot, without -o
-  std::map<SettingPlace, std::string> settings;
+  std::map<setting::Field, std::string> settings;
   std::string keys;  // of kosmiran, "shot pN.png" for frame N
   std::string mode;  // or another argument of kosmiran's own
   int frames;
@@ -66,37 +66,37 @@ TEST(ShotRun, PicturesAreByteForByteTheOnesKosmiranDrawsFromTheSameKeys) {
       {"the great conjunction found",
        {"--date", "2020-12-21", "--time", "17:30", "--utc-offset", "1", "--lat", "48.2", "--lon", "16.37",
         "--find", "Jupiter"},
-       {{kYear, "2020"}, {kMonth, "12"}, {kDay, "21"}, {kHour, "17"}, {kMinute, "30"}, {kSecond, "0"},
-        {kLatitude, "48.2"}, {kLongitude, "16.37"}, {kLtMinusUt, "1"}},
+       {{setting::year, "2020"}, {setting::month, "12"}, {setting::day, "21"}, {setting::hour, "17"}, {setting::minute, "30"}, {setting::second, "0"},
+        {setting::latitude, "48.2"}, {setting::longitude, "16.37"}, {setting::ltminusut, "1"}},
        find_keys("Jupiter") + "shot p1.png\n", "", 1, true},
       {"every layer, zoomed in, in mode 18",
        {"--az", "135", "--el", "40", "--figures", "--labels", "--grid", "--boxes", "--status", "--zoom", "2",
         "--mode", "18"},
-       {{kAzimuth, "135"}, {kElevation, "40"}, {kFigures, "1"}, {kLabels, "1"}, {kGrid, "1"}, {kBoxes, "1"}, {kStatus, "1"}},
+       {{setting::azimuth, "135"}, {setting::elevation, "40"}, {setting::condefault, "1"}, {setting::labdefault, "1"}, {setting::griddefault, "1"}, {setting::boxdefault, "1"}, {setting::statdefault, "1"}},
        "key Z\nkey Z\nshot p1.png\n", "18", 1},
       {"a star found before Christ, zoomed out, in mode 16",
        {"--date", "-500-03-21", "--time", "04:00:30", "--find", "Vega", "--zoom", "-1", "--figures", "--mode",
         "16"},
-       {{kYear, "-500"}, {kMonth, "3"}, {kDay, "21"}, {kHour, "4"}, {kMinute, "0"}, {kSecond, "30"},
-        {kFigures, "1"}},
+       {{setting::year, "-500"}, {setting::month, "3"}, {setting::day, "21"}, {setting::hour, "4"}, {setting::minute, "0"}, {setting::second, "30"},
+        {setting::condefault, "1"}},
        find_keys("Vega") + "key z\nshot p1.png\n", "16", 1},
       {"the eclipse of 2017 from Madras, Oregon, with the precise model",
        {"--date", "2017-08-21", "--time", "17:20", "--utc-offset", "0", "--lat", "44.633", "--lon", "-121.129",
         "--find", "Sun", "--status", "--precise"},
-       {{kYear, "2017"}, {kMonth, "8"}, {kDay, "21"}, {kHour, "17"}, {kMinute, "20"}, {kSecond, "0"},
-        {kLatitude, "44.633"}, {kLongitude, "-121.129"}, {kLtMinusUt, "0"}, {kStatus, "1"}},
+       {{setting::year, "2017"}, {setting::month, "8"}, {setting::day, "21"}, {setting::hour, "17"}, {setting::minute, "20"}, {setting::second, "0"},
+        {setting::latitude, "44.633"}, {setting::longitude, "-121.129"}, {setting::ltminusut, "0"}, {setting::statdefault, "1"}},
        find_keys("Sun") + "shot p1.png\n", "--precise", 1},
       {"day steps across the 1582 gap",
        {"--date", "1582-10-03", "--step", "day", "--frames", "3"},
-       {{kYear, "1582"}, {kMonth, "10"}, {kDay, "3"}},
+       {{setting::year, "1582"}, {setting::month, "10"}, {setting::day, "3"}},
        "shot p1.png\nkey D\nshot p2.png\nkey D\nshot p3.png\n", "", 3},
       {"centuries back into the gap's far side",
        {"--date", "1682-10-10", "--step", "century", "--back", "--frames", "2", "--grid"},
-       {{kYear, "1682"}, {kMonth, "10"}, {kDay, "10"}, {kGrid, "1"}},
+       {{setting::year, "1682"}, {setting::month, "10"}, {setting::day, "10"}, {setting::griddefault, "1"}},
        "shot p1.png\nkey Alt-Y\nshot p2.png\n", "", 2},
       {"hours past midnight after a find",
        {"--time", "23:00", "--find", "Orion", "--step", "hour", "--frames", "2", "--labels", "--figures"},
-       {{kHour, "23"}, {kMinute, "0"}, {kSecond, "0"}, {kFigures, "1"}, {kLabels, "1"}},
+       {{setting::hour, "23"}, {setting::minute, "0"}, {setting::second, "0"}, {setting::condefault, "1"}, {setting::labdefault, "1"}},
        find_keys("Orion") + "shot p1.png\nkey H\nshot p2.png\n", "", 2},
   };
   int n = 0;
