@@ -4,6 +4,7 @@
 
 #include "control/state.h"
 #include "graphics/video.h"
+#include "pc/keys.h"
 #include "pc/pc.h"
 
 void fatalstop(const char* text, const char* detail) {
@@ -23,6 +24,6 @@ void confirmwait(int key) {
     int code = g.lastkey & 0xFF, scan = g.lastkey >> 8;
     if (code != 0 && code == key) return;
     if (code == 0 && scan == key) return;
-    if (code == 27) pc::exit_program(0);
+    if (code == pc::key::esc) pc::exit_program(0);
   }
 }

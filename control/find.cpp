@@ -17,12 +17,12 @@
 #include "data/arrays.h"
 #include "graphics/savegraph.h"
 #include "graphics/text.h"
+#include "pc/keys.h"
 #include "pc/pc.h"
 
 namespace {
 
 constexpr double kRadToDeg = 57.29582717928403;
-constexpr int kEnter = 13, kLineFeed = 10, kBackspace = 8, kBlank = 32;
 constexpr int kPromptColumn = 6;  // after "FIND: "
 // The two bottom rows as far as their texts reach: the prompt row holds the
 // name line and the visible-planets line (columns 47 to 78 with every planet
@@ -131,8 +131,8 @@ bool findstar(int n) {
 // ends the entry without moving the text cursor.
 int readechoed(int n) {
   const int c = pc::read_key() & 0xFF;
-  const bool control = c == 0 || c == kEnter || c == kLineFeed || c == kBackspace;
-  if (c != 0 && c != kLineFeed && (control || n < kNameChars)) pc::put_char(static_cast<char>(c));
+  const bool control = c == 0 || c == pc::key::enter || c == pc::key::ctrl_enter || c == pc::key::backspace;
+  if (c != 0 && c != pc::key::ctrl_enter && (control || n < kNameChars)) pc::put_char(static_cast<char>(c));
   return c;
 }
 
@@ -141,14 +141,14 @@ int readechoed(int n) {
 int readname(int promptrow) {
   int c = readechoed(0);
   nm[0] = static_cast<char>(c);
-  if (c == kEnter) return -1;
+  if (c == pc::key::enter) return -1;
   // A leading blank or sign is overwritten by the next character.
   int n = (std::isalnum(static_cast<unsigned char>(c)) != 0) ? 1 : 0;
   for (;;) {
     c = readechoed(n);
-    if (c == 0 || c == kLineFeed || c == kEnter) break;
-    if (c == kBlank) continue;
-    if (c == kBackspace) {
+    if (c == 0 || c == pc::key::ctrl_enter || c == pc::key::enter) break;
+    if (c == pc::key::space) continue;
+    if (c == pc::key::backspace) {
       if (n > 0) {
         puttext(n + kPromptColumn - 1, promptrow, " ", 0);
         setcursor(n + kPromptColumn - 1, promptrow);
@@ -222,8 +222,8 @@ Then findcommand() {
     pc::print("Hit ENTER or f to continue");
     g.elevation = keptelevation;
     int key = 0;
-    while (key != 'f' && key != kEnter) key = pc::read_key() & 0xFF;
-    if (key == kEnter) break;
+    while (key != 'f' && key != pc::key::enter) key = pc::read_key() & 0xFF;
+    if (key == pc::key::enter) break;
   }
   SAVE_GRAPH(kRestoreRegion, 0, 0, 0, 0);
   drawmessageline();

@@ -8,6 +8,7 @@
 #include "control/pointing.h"
 #include "control/skylayers.h"
 #include "control/state.h"
+#include "pc/keys.h"
 
 namespace {
 
@@ -20,17 +21,17 @@ struct CharRow {
 
 // Character commands. A key without a row is ignored.
 constexpr CharRow kCharRows[] = {
-    {27, quitkey},  {'Q', quitkey},          {'q', quitkey},
+    {pc::key::esc, quitkey},  {'Q', quitkey},  {'q', quitkey},
     {'A', turnright}, {'a', turnleft},       {'E', tiltup},         {'e', tiltdown},
     {'H', hourforward}, {'h', hourback},     {'D', dayforward},     {'d', dayback},
     {'M', monthforward}, {'m', monthback},   {'Y', yearforward},    {'y', yearback},
-    {25, centuryforward},                    {20, millenniumforward},  // Ctrl-Y, Ctrl-T
-    {'z', zoomout}, {'Z', zoomin},           {26, zoommaximum},        // Ctrl-Z
+    {pc::key::ctrl_y, centuryforward},       {pc::key::ctrl_t, millenniumforward},
+    {'z', zoomout}, {'Z', zoomin},           {pc::key::ctrl_z, zoommaximum},
     {'C', constellationdefault}, {'c', constellationtoggle},
     {'L', labeldefault}, {'l', labeltoggle}, {'R', griddefaultkey}, {'r', gridtoggle},
-    {'G', cursortoggle}, {'g', cursortoggle}, {13, executekey},   // Enter
+    {'G', cursortoggle}, {'g', cursortoggle}, {pc::key::enter, executekey},
     {'F', findcommand}, {'f', findcommand},
-    {'V', variablemenukey}, {'v', variablemenukey}, {1, automationkey},  // Ctrl-A
+    {'V', variablemenukey}, {'v', variablemenukey}, {pc::key::ctrl_a, automationkey},
     {'B', boxesdefault}, {'b', boxestoggle}, {'1', mercurybox},     {'2', venusbox},
     {'4', marsbox}, {'5', jupiterbox},       {'6', saturnbox},      {'7', uranusbox},
     {'8', neptunebox}, {'9', plutobox},      {'S', statusdefault},  {'s', statustoggle},
@@ -44,19 +45,19 @@ struct ScanRow {
 
 // Extended keys: the low byte of the key word is 0, the scan code is above.
 constexpr ScanRow kScanRows[] = {
-    {72, tiltup, cursorup},    {80, tiltdown, cursordown},    // Up, Down
-    {75, turnleft, cursorleft}, {77, turnright, cursorright},  // Left, Right
-    {63, nullptr, cursorcellleft}, {64, nullptr, cursorcelldown},  // F5, F6
-    {65, nullptr, cursorcellright}, {66, nullptr, cursorcellup},   // F7, F8
-    {71, nullptr, cursorcentre}, {79, nullptr, cursorcorner},      // Home, End
-    {73, nullptr, cursortop}, {81, nullptr, cursorbottom},         // PgUp, PgDn
-    {46, allconstellations, allconstellations},          // Alt-C
-    {kMouseClickScan, mouseclick, mouseclick},           // a left-button release
-    {20, millenniumback, millenniumback},                // Alt-T
-    {21, centuryback, centuryback},                      // Alt-Y
-    {44, zoomdefault, zoomdefault},                      // Alt-Z
-    {59, helpkey, helpkey},                              // F1
-    {48, allplanetboxes, allplanetboxes},                // Alt-B
+    {pc::scan::up, tiltup, cursorup},         {pc::scan::down, tiltdown, cursordown},
+    {pc::scan::left, turnleft, cursorleft},   {pc::scan::right, turnright, cursorright},
+    {pc::scan::f5, nullptr, cursorcellleft},  {pc::scan::f6, nullptr, cursorcelldown},
+    {pc::scan::f7, nullptr, cursorcellright}, {pc::scan::f8, nullptr, cursorcellup},
+    {pc::scan::home, nullptr, cursorcentre},  {pc::scan::end, nullptr, cursorcorner},
+    {pc::scan::pgup, nullptr, cursortop},     {pc::scan::pgdn, nullptr, cursorbottom},
+    {pc::scan::alt_c, allconstellations, allconstellations},
+    {kMouseClickScan, mouseclick, mouseclick},  // a left-button release
+    {pc::scan::alt_t, millenniumback, millenniumback},
+    {pc::scan::alt_y, centuryback, centuryback},
+    {pc::scan::alt_z, zoomdefault, zoomdefault},
+    {pc::scan::f1, helpkey, helpkey},
+    {pc::scan::alt_b, allplanetboxes, allplanetboxes},
 };
 
 constexpr auto kCharTable = [] {

@@ -6,6 +6,7 @@
 #include "control/mouse.h"
 #include "control/pointing.h"
 #include "control/state.h"
+#include "pc/keys.h"
 #include "pc/pc.h"
 
 namespace {
@@ -17,7 +18,7 @@ constexpr int kLeftButton = 0, kRightButton = 1;
 bool stopkeyread() {
   while (pc::kbhit()) {
     int code = pc::read_key() & 0xFF;
-    if (code == 27 || code == 'q' || code == 'Q') {
+    if (code == pc::key::esc || code == 'q' || code == 'Q') {
       g.autoon = 0;
       return true;
     }

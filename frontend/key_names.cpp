@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "pc/keys.h"
+
 namespace frontend {
 namespace {
 
@@ -55,29 +57,34 @@ std::vector<KeyRow> build_table() {
     }
     rows.push_back(row);
   }
-  rows.push_back({"space", 0, 0x3920, 0x3920, 0x3920, 0x3920});
-  rows.push_back({"enter", 0, 0x1C0D, 0x1C0D, 0x1C0A, 0});
+  const uint16_t space = word(0x39, pc::key::space), enter = word(0x1C, pc::key::enter);
+  rows.push_back({"space", 0, space, space, space, space});
+  rows.push_back({"enter", 0, enter, enter, word(0x1C, pc::key::ctrl_enter), 0});
   rows.push_back({"esc", 0, 0x011B, 0x011B, 0x011B, 0});
   rows.push_back({"backspace", 0, 0x0E08, 0x0E08, 0x0E7F, 0});
   rows.push_back({"tab", 0, 0x0F09, 0x0F00, 0});
   // F1..F10: plain 3Bh.., Shift 54h.., Ctrl 5Eh.., Alt 68h..; F11 and F12 apart.
   for (int n = 1; n <= 10; ++n) {
     const auto i = static_cast<uint8_t>(n - 1);
-    rows.push_back({"f" + std::to_string(n), 0, word(0x3B + i, 0), word(0x54 + i, 0),
+    rows.push_back({"f" + std::to_string(n), 0, word(pc::scan::f1 + i, 0), word(0x54 + i, 0),
                     word(0x5E + i, 0), word(0x68 + i, 0)});
   }
   rows.push_back({"f11", 0, 0x8500, 0x8700, 0x8900, 0x8B00});
   rows.push_back({"f12", 0, 0x8600, 0x8800, 0x8A00, 0x8C00});
-  rows.push_back({"up", 0, 0x4800, 0x4800, 0x8D00, 0x9800});
-  rows.push_back({"down", 0, 0x5000, 0x5000, 0x9100, 0xA000});
-  rows.push_back({"left", 0, 0x4B00, 0x4B00, 0x7300, 0x9B00});
-  rows.push_back({"right", 0, 0x4D00, 0x4D00, 0x7400, 0x9D00});
-  rows.push_back({"home", 0, 0x4700, 0x4700, 0x7700, 0x9700});
-  rows.push_back({"end", 0, 0x4F00, 0x4F00, 0x7500, 0x9F00});
-  rows.push_back({"pgup", 0, 0x4900, 0x4900, 0x8400, 0x9900});
-  rows.push_back({"pgdn", 0, 0x5100, 0x5100, 0x7600, 0xA100});
-  rows.push_back({"ins", 0, 0x5200, 0x5200, 0x9200, 0xA200});
-  rows.push_back({"del", 0, 0x5300, 0x5300, 0x9300, 0xA300});
+  // The cursor keys: the same word with Shift, others with Ctrl and Alt.
+  const auto cursorkey = [&](const char* name, uint8_t scan, uint16_t ctrl, uint16_t alt) {
+    rows.push_back({name, 0, word(scan, 0), word(scan, 0), ctrl, alt});
+  };
+  cursorkey("up", pc::scan::up, 0x8D00, 0x9800);
+  cursorkey("down", pc::scan::down, 0x9100, 0xA000);
+  cursorkey("left", pc::scan::left, 0x7300, 0x9B00);
+  cursorkey("right", pc::scan::right, 0x7400, 0x9D00);
+  cursorkey("home", pc::scan::home, 0x7700, 0x9700);
+  cursorkey("end", pc::scan::end, 0x7500, 0x9F00);
+  cursorkey("pgup", pc::scan::pgup, 0x8400, 0x9900);
+  cursorkey("pgdn", pc::scan::pgdn, 0x7600, 0xA100);
+  cursorkey("ins", 0x52, 0x9200, 0xA200);
+  cursorkey("del", 0x53, 0x9300, 0xA300);
   return rows;
 }
 

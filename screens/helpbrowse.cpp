@@ -2,6 +2,7 @@
 // and the two ways out (the map, or the end of the program).
 #include "control/state.h"
 #include "graphics/video.h"
+#include "pc/keys.h"
 #include "pc/pc.h"
 #include "screens/help.h"
 #include "screens/keyreader.h"
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr uint8_t kPgUp = 0x49, kPgDn = 0x51, kF2 = 0x3C;
 
 int nextpage(int page) { return page % kHelpPages + 1; }
 int previouspage(int page) { return (page + kHelpPages - 2) % kHelpPages + 1; }
@@ -32,13 +32,13 @@ void HELPBROWSE(int page) {
     if (pc::kbhit()) pc::read_key();
     const uint16_t key = waitkey();
     const int code = key & 0xFF, scan = key >> 8;
-    if (code == 'q' || code == 'Q' || code == 27) {
+    if (code == 'q' || code == 'Q' || code == pc::key::esc) {
       g.quitflag = 'q';
       return;
     }
-    if (code == ' ' || (code == 0 && scan == kPgDn)) page = nextpage(page);
-    if (code == 0 && scan == kPgUp) page = previouspage(page);
-    if (code == 13) variablemenu();
-    if (code == 0 && scan == kF2) return;
+    if (code == pc::key::space || (code == 0 && scan == pc::scan::pgdn)) page = nextpage(page);
+    if (code == 0 && scan == pc::scan::pgup) page = previouspage(page);
+    if (code == pc::key::enter) variablemenu();
+    if (code == 0 && scan == pc::scan::f2) return;
   }
 }

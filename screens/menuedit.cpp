@@ -4,13 +4,13 @@
 
 #include "control/state.h"
 #include "graphics/text.h"
+#include "pc/keys.h"
 #include "screens/keyreader.h"
 #include "screens/menu.h"
 
 namespace {
 
 constexpr int kTypedColour = 7, kValueColour = 9;
-constexpr uint8_t kUp = 0x48, kDown = 0x50, kF2 = 0x3C;
 constexpr char kBlanks[kFieldCells + 1] = "             ";
 
 void normalise(int n) {
@@ -51,9 +51,9 @@ int MENUEDIT(int row, int n, ValueText* values) {
       const uint16_t key = waitkey();
       if (len == 0) puttext(valuecol, y, stored, kTypedColour);
       const int code = key & 0xFF, scan = key >> 8;
-      const bool up = code == 0 && scan == kUp;
-      const bool down = (code == 0 && scan == kDown) || (code == ' ' && len == 0);
-      const bool enter = code == 13 || code == 27 || (code == ' ' && len > 0);
+      const bool up = code == 0 && scan == pc::scan::up;
+      const bool down = (code == 0 && scan == pc::scan::down) || (code == pc::key::space && len == 0);
+      const bool enter = code == pc::key::enter || code == pc::key::esc || (code == pc::key::space && len > 0);
 
       if (up || down) {
         const int step = up ? -1 : 1;
@@ -73,7 +73,7 @@ int MENUEDIT(int row, int n, ValueText* values) {
         return item;
       }
       if (code == 0) {
-        if (scan != kF2) {
+        if (scan != pc::scan::f2) {
           rehighlight = true;  // what was typed is dropped
           continue;
         }
@@ -86,7 +86,7 @@ int MENUEDIT(int row, int n, ValueText* values) {
         cleartail(len);
         return editcursor + kMenuCommitEnd;
       }
-      if (code == 8) {
+      if (code == pc::key::backspace) {
         if (len == 0) continue;
         --len;
         editbuf[len] = '\0';
