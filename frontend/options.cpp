@@ -117,12 +117,19 @@ ParseResult parse_options(int argc, char** argv, LaunchOptions& options, std::st
   }
   options.program_arg_index = i;
   if (!options.program_directory.empty()) {
-    auto absolute = [](std::string& path) {
-      if (!path.empty()) path = std::filesystem::absolute(path).lexically_normal().string();
+    // The folder they are relative to may have been removed since the
+    // command started.
+    auto absolute = [&](std::string& path) {
+      if (path.empty()) return true;
+      std::error_code ec;
+      const std::filesystem::path full = std::filesystem::absolute(path, ec);
+      if (ec) error = path + ": the folder this command was started in is gone (" + ec.message() + ")";
+      path = full.lexically_normal().string();
+      return !ec;
     };
-    absolute(options.screenshot_path);
+    if (!absolute(options.screenshot_path)) return ParseResult::error;
     for (ScriptEvent& event : options.script.events)
-      if (event.kind == ScriptEvent::Kind::shot) absolute(event.path);
+      if (event.kind == ScriptEvent::Kind::shot && !absolute(event.path)) return ParseResult::error;
   }
   return ParseResult::run;
 }

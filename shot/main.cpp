@@ -90,6 +90,12 @@ int main(int argc, char** argv) {
     case shot::ParseResult::error: shot::refuse(error);
     case shot::ParseResult::run: break;
   }
+  // Relative output names are taken from the folder the command was
+  // started in, which may have been removed since.
+  std::error_code ec;
+  const fs::path started_in = fs::current_path(ec);
+  if (ec && fs::path(request.output).is_relative())
+    shot::refuse("-o " + request.output + ": the folder this command was started in is gone (" + ec.message() + ")");
   check_writable(request);
 
   const fs::path shipped = shipped_data();
@@ -98,13 +104,12 @@ int main(int argc, char** argv) {
   if (!shot::settings_for(shipped_settings, request, settings, error))
     shot::refuse((shipped / kSettingsFile).string() + ": " + error);
   const fs::path data = request.data_dir.empty() ? shipped : fs::path(request.data_dir);
-  if (!folder.make(data, settings, error)) shot::refuse(error);
+  const std::string data_named = request.data_dir.empty() ? shipped.string() : "--data " + request.data_dir;
+  if (!folder.make(data, data_named, settings, error)) shot::refuse(error);
 
-  const fs::path started_in = fs::current_path();
   sink = shot::make_frame_sink(request, started_in);
   const bool progress = request.frames > 1 && isatty(STDERR_FILENO);
   host = std::make_unique<shot::ShotHost>(script_of(request), *sink, request.frames, progress);
-  std::error_code ec;
   fs::current_path(folder.path(), ec);
   if (ec) shot::refuse("cannot work in " + folder.path().string() + ": " + ec.message());
 

@@ -100,6 +100,35 @@ TEST(MachineOptions, ChdirKeepsTheScriptScreenshotAndShotsInTheFolderItWasStarte
   }
 }
 
+TEST(MachineOptions, PicturesRelativeToARemovedFolderAreOneLineAndStatus2) {
+  const std::string dir = test_directory();
+  std::filesystem::create_directory(dir + "/program");
+  write_file(dir + "/end.txt", "key Esc\n");
+  write_file(dir + "/shot.txt", "shot a.png\nkey Esc\n");
+  struct Case {
+    std::vector<std::string> args;
+    std::string line;  // empty: the run works
+  };
+  const Case cases[] = {
+      {{"--script", dir + "/end.txt", "--screenshot", "end.png"}, "end.png: the folder this command was started in is gone"},
+      {{"--script", dir + "/shot.txt"}, "a.png: the folder this command was started in is gone"},
+      {{"--script", dir + "/end.txt", "--screenshot", dir + "/end.png"}, ""},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args{"--headless", "--chdir", dir + "/program"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const RunResult run = run_in_removed_folder(kProgram, args, dir);
+    if (c.line.empty()) {
+      EXPECT_EQ(run.status, 0) << run.err;
+      EXPECT_TRUE(std::filesystem::exists(dir + "/end.png"));
+      continue;
+    }
+    EXPECT_EQ(run.status, 2) << c.line;
+    EXPECT_EQ(run.err.rfind(std::filesystem::path(kProgram).filename().string() + ": " + c.line + " (", 0), 0u) << run.err;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
+  }
+}
+
 TEST(MachineOptions, BadInputIsRefusedWithStatus2BeforeAnythingRuns) {
   const std::string dir = test_directory();
   write_file(dir + "/bad_line.txt", "key Enter\n\nfrobnicate 3\n");

@@ -41,6 +41,13 @@ RunResult run_program(const std::string& program, const std::vector<std::string>
   return result;
 }
 
+RunResult run_in_removed_folder(const std::string& program, const std::vector<std::string>& args,
+                                const std::string& directory) {
+  std::vector<std::string> words{"-c", "mkdir gone && cd gone && rmdir ../gone && exec \"$0\" \"$@\"", program};
+  words.insert(words.end(), args.begin(), args.end());
+  return run_program("/bin/sh", words, directory);
+}
+
 void become_program(const std::string& program, const std::vector<std::string>& args, const std::string& directory) {
   std::vector<std::string> words{program};
   words.insert(words.end(), args.begin(), args.end());

@@ -30,6 +30,12 @@ int exit_status(pid_t pid);
 RunResult run_program(const std::string& program, const std::vector<std::string>& args,
                       const std::string& directory);
 
+// run_program in a folder `gone` made in `directory` and removed before
+// `program` starts, as when a user removes the folder a shell is in; the
+// output still goes to `directory`.
+RunResult run_in_removed_folder(const std::string& program, const std::vector<std::string>& args,
+                                const std::string& directory);
+
 // In a child process: changes to `directory` and becomes `program` with
 // `args` (no shell); ends with status 126 or 127 when it cannot.
 [[noreturn]] void become_program(const std::string& program, const std::vector<std::string>& args,
