@@ -2,12 +2,15 @@
 #include "frontend/png_file.h"
 
 #include <png.h>
+#include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <vector>
+
+#include "frontend/output_file.h"
 
 namespace frontend {
 
@@ -73,21 +76,23 @@ bool write_png(const std::string& path, const Frame& frame, std::string& error) 
     image.format = PNG_FORMAT_RGB;
     bytes = rgb_bytes(frame);
   }
-  FILE* file = std::fopen(path.c_str(), "wb");
+  OutputFile output;
+  const int fd = output.open(path, error);
+  if (fd < 0) return false;
+  FILE* file = fdopen(fd, "wb");
   if (!file) {
     error = std::strerror(errno);
+    close(fd);
     return false;
   }
-  const bool written = png_image_write_to_stdio(&image, file, 0, bytes.data(), 0, colour_map) != 0;
+  bool written = png_image_write_to_stdio(&image, file, 0, bytes.data(), 0, colour_map) != 0;
   if (!written) error = image.message;
   png_image_free(&image);
   if (std::fclose(file) != 0 && written) {
     error = std::strerror(errno);
-    std::remove(path.c_str());
-    return false;
+    written = false;
   }
-  if (!written) std::remove(path.c_str());
-  return written;
+  return written && output.commit(error);
 }
 
 bool read_png(const std::string& path, Frame& frame, std::string& error) {

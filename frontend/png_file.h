@@ -9,8 +9,9 @@
 namespace frontend {
 
 // Writes `frame` as a 4-bit palette PNG of the sixteen colours, or as an
-// 8-bit RGB PNG when it holds others (a picture scaled down). On failure
-// returns false with the reason in `error`.
+// 8-bit RGB PNG when it holds others (a picture scaled down), through an
+// OutputFile: a failure leaves the file that was at `path` as it was. On
+// failure returns false with the reason in `error`.
 bool write_png(const std::string& path, const Frame& frame, std::string& error);
 
 // Reads a PNG (palette, grey, RGB or RGBA) into `frame` (alpha dropped).

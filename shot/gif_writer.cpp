@@ -1,45 +1,22 @@
 // Writing animated GIFs through giflib's encoder, one frame at a time.
 #include "shot/gif_writer.h"
 
-#include <fcntl.h>
 #include <gif_lib.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <filesystem>
 
 #include "frontend/frame.h"
 
 namespace shot {
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr int kColourBits = 4;  // sixteen colours
 
 std::string gif_error(int code) {
   const char* text = GifErrorString(code);
   return text ? text : "GIF error " + std::to_string(code);
-}
-
-// The file the animation ends up in: `path`, or the target of the symbolic
-// link at `path`.
-std::string final_path(const std::string& path) {
-  std::error_code ec;
-  if (!fs::is_symlink(path, ec)) return path;
-  const fs::path target = fs::canonical(path, ec);
-  return ec ? path : target.string();
-}
-
-// The file the frames go into until close: a name of this process in the
-// final file's folder, so that the rename at close stays in one file system
-// and a run that is interrupted or fails leaves what was there.
-std::string unfinished_name(const std::string& target) {
-  const fs::path p = target;
-  return (p.parent_path() / ("." + p.filename().string() + "." + std::to_string(getpid()))).string();
 }
 
 }  // namespace
@@ -51,29 +28,21 @@ void GifWriter::abandon() {
   int code = 0;
   EGifCloseFile(gif_, &code);
   gif_ = nullptr;
-  std::remove(unfinished_path_.c_str());
+  file_.abandon();
 }
 
 bool GifWriter::open(const std::string& path, int width_px, int height_px, int delay_cs, std::string& error) {
   abandon();
-  // Opened here rather than by giflib, so that the file gets the usual
-  // permissions of the user's umask.
-  const std::string target = final_path(path), unfinished = unfinished_name(target);
-  const int fd = ::open(unfinished.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-  if (fd < 0) {
-    error = std::strerror(errno);
-    return false;
-  }
+  const int fd = file_.open(path, error);
+  if (fd < 0) return false;
   int code = 0;
   gif_ = EGifOpenFileHandle(fd, &code);
   if (!gif_) {
     ::close(fd);
-    std::remove(unfinished.c_str());
+    file_.abandon();
     error = gif_error(code);
     return false;
   }
-  path_ = target;
-  unfinished_path_ = unfinished;
   width_px_ = width_px;
   height_px_ = height_px;
   delay_cs_ = delay_cs;
@@ -171,10 +140,9 @@ bool GifWriter::close(std::string& error) {
   int code = 0;
   const bool closed = EGifCloseFile(gif_, &code) == GIF_OK;
   gif_ = nullptr;
-  if (!closed) error = gif_error(code);
-  if (closed && std::rename(unfinished_path_.c_str(), path_.c_str()) == 0) return true;
-  if (closed) error = std::strerror(errno);
-  std::remove(unfinished_path_.c_str());
+  if (closed) return file_.commit(error);
+  error = gif_error(code);
+  file_.abandon();
   return false;
 }
 

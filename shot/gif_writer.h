@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "frontend/output_file.h"
+
 struct GifFileType;
 
 namespace shot {
@@ -24,8 +26,8 @@ class GifWriter {
   // Each call returns false with the reason in `error` when it fails.
   // Starts the file: a `width_px` x `height_px` screen, each frame shown
   // for `delay_cs` hundredths of a second, the whole played in a loop. The
-  // frames go into a file of this process beside `path` (through a symbolic
-  // link, beside its target), which takes the place of `path` at close.
+  // frames go into an unfinished file (frontend::OutputFile) that takes the
+  // place of `path` at close.
   bool open(const std::string& path, int width_px, int height_px, int delay_cs, std::string& error);
   // One frame of palette indices 0..15, row by row.
   bool add_frame(std::span<const uint8_t> indices, std::string& error);
@@ -38,7 +40,7 @@ class GifWriter {
   void abandon();
 
   GifFileType* gif_ = nullptr;
-  std::string path_, unfinished_path_;
+  frontend::OutputFile file_;
   int width_px_ = 0, height_px_ = 0, delay_cs_ = 0;
   std::vector<uint8_t> shown_;  // the picture as the frames so far leave it
   bool first_ = true;

@@ -52,6 +52,9 @@ void check_writable(const shot::ShotRequest& r) {
   if (access(folder.c_str(), W_OK) != 0) shot::refuse("-o " + r.output + ": cannot write into " + folder.string());
   if (fs::exists(first, ec) && (fs::is_directory(first, ec) || access(first.c_str(), W_OK) != 0))
     shot::refuse("-o " + r.output + ": cannot write " + first.string());
+  // A device or a pipe would be written into, or replaced by the picture.
+  if (fs::exists(first, ec) && !fs::is_regular_file(first, ec))
+    shot::refuse("-o " + r.output + ": " + first.string() + " is not a regular file");
 }
 
 // The keys of a request: those up to the first frame, then each frame's

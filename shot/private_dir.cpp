@@ -81,7 +81,9 @@ bool PrivateDir::make(const fs::path& data_dir, const std::string& data_named, c
     }
     std::error_code ec;
     if (!fs::copy_file(data_dir / name, path_ / name, ec)) {
-      error = out_of_space(ec.value()) ? full : "cannot copy " + std::string(name) + " into " + path_.string() + ": " + ec.message();
+      error = out_of_space(ec.value())
+                  ? full
+                  : "cannot copy " + std::string(name) + " into " + path_.string() + ": " + ec.message();
       return false;
     }
   }

@@ -110,7 +110,8 @@ TEST(MachineOptions, PicturesRelativeToARemovedFolderAreOneLineAndStatus2) {
     std::string line;  // empty: the run works
   };
   const Case cases[] = {
-      {{"--script", dir + "/end.txt", "--screenshot", "end.png"}, "end.png: the folder this command was started in is gone"},
+      {{"--script", dir + "/end.txt", "--screenshot", "end.png"},
+       "end.png: the folder this command was started in is gone"},
       {{"--script", dir + "/shot.txt"}, "a.png: the folder this command was started in is gone"},
       {{"--script", dir + "/end.txt", "--screenshot", dir + "/end.png"}, ""},
   };
@@ -124,7 +125,8 @@ TEST(MachineOptions, PicturesRelativeToARemovedFolderAreOneLineAndStatus2) {
       continue;
     }
     EXPECT_EQ(run.status, 2) << c.line;
-    EXPECT_EQ(run.err.rfind(std::filesystem::path(kProgram).filename().string() + ": " + c.line + " (", 0), 0u) << run.err;
+    const std::string program = std::filesystem::path(kProgram).filename().string();
+    EXPECT_EQ(run.err.rfind(program + ": " + c.line + " (", 0), 0u) << run.err;
     EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
   }
 }

@@ -2,6 +2,8 @@
 // full temporary folders, outputs that are devices, links or too long,
 // killed and interrupted runs, narrow terminals, long runs.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -69,13 +71,119 @@ TEST(ShotHostile, AnEmptyTemporaryFolderNameMeansTmpAndAFullOneIsNamedAsFull) {
   EXPECT_TRUE(fs::exists(dir + "/sky.png"));
 
   RunResult full;
-  if (!on_small_disk(dir, 64, kFill + "TMPDIR=disk \"$1\" -o full.png 2>full.err\necho $? >full.status\nls disk >listing\n",
-                     full))
+  const std::string commands = kFill + "TMPDIR=disk \"$1\" -o full.png 2>full.err\necho $? >full.status\n";
+  if (!on_small_disk(dir, 64, commands + "ls disk >listing\n", full))
     GTEST_SKIP() << "no file system can be mounted here";
   EXPECT_EQ(read_file(dir + "/full.status"), "2\n");
   EXPECT_EQ(read_file(dir + "/full.err"), "kosmiran-shot: the temporary folder disk (TMPDIR) is full\n");
   EXPECT_EQ(read_file(dir + "/listing"), "filler\n") << "its working folder removed";
   EXPECT_FALSE(fs::exists(dir + "/full.png"));
+}
+
+// The id of a process that has ended.
+pid_t gone_process() {
+  const pid_t pid = fork();
+  if (pid == 0) _exit(0);
+  waitpid(pid, nullptr, 0);
+  return pid;
+}
+
+// kosmiran-shot making `name` in `dir`: a PNG, or a GIF of two frames; its
+// temporary folder in `temporary` when given.
+RunResult make(const std::string& dir, const std::string& name, const std::string& temporary = "") {
+  std::vector<std::string> args{"-o", name};
+  if (name.ends_with(".gif")) args.insert(args.end(), {"--step", "day", "--frames", "2"});
+  if (temporary.empty()) return run_program(kShot, args, dir);
+  return run_program("/usr/bin/env", with_tmpdir(temporary, args), dir);
+}
+
+TEST(ShotHostile, AnOutputThatIsNoRegularFileIsRefusedAndLeftAsItWas) {
+  for (const std::string kind : {".png", ".gif"}) {
+    SCOPED_TRACE(kind);
+    const std::string dir = test_directory(kind.substr(1));
+    ASSERT_EQ(mkfifo((dir + "/pipe" + kind).c_str(), 0644), 0);
+    fs::create_symlink("pipe" + kind, dir + "/to-pipe" + kind);
+    std::vector<std::string> names{"pipe" + kind, "to-pipe" + kind};
+    // A device of the test's own (a null device), where this machine lets one be made.
+    if (mknod((dir + "/null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) {
+      fs::create_symlink("null", dir + "/to-null" + kind);
+      names.push_back("to-null" + kind);
+    }
+    for (const std::string& name : names) {
+      const RunResult run = make(dir, name);
+      EXPECT_EQ(run.status, 2) << name;
+      EXPECT_EQ(run.err, "kosmiran-shot: -o " + name + ": " + name + " is not a regular file\n");
+    }
+    EXPECT_TRUE(fs::is_fifo(dir + "/pipe" + kind));
+    EXPECT_TRUE(fs::is_symlink(dir + "/to-pipe" + kind));
+    if (names.size() > 2) {
+      EXPECT_TRUE(fs::is_character_file(dir + "/null"));
+    }
+  }
+}
+
+TEST(ShotHostile, AFailedWriteOnAFullDiskLeavesTheEarlierFile) {
+  const std::string dir = test_directory();
+  RunResult run;
+  if (!on_small_disk(dir, 256,
+                     "for kind in png gif; do\n"
+                     "  echo earlier $kind >disk/sky.$kind\n"
+                     "done\n" +
+                         kFill +
+                         "\"$1\" -o disk/sky.png 2>png.err; echo $? >png.status\n"
+                         "\"$1\" -o disk/sky.gif --step day --frames 2 2>gif.err; echo $? >gif.status\n"
+                         "cat disk/sky.png >png.kept; cat disk/sky.gif >gif.kept; ls -A disk >listing\n",
+                     run))
+    GTEST_SKIP() << "no file system can be mounted here";
+  for (const std::string kind : {"png", "gif"}) {
+    SCOPED_TRACE(kind);
+    EXPECT_EQ(read_file(dir + "/" + kind + ".status"), "2\n");
+    EXPECT_EQ(read_file(dir + "/" + kind + ".err").rfind("kosmiran-shot: cannot write disk/sky." + kind + ": ", 0), 0u)
+        << read_file(dir + "/" + kind + ".err");
+    EXPECT_EQ(read_file(dir + "/" + kind + ".kept"), "earlier " + kind + "\n");
+  }
+  EXPECT_EQ(read_file(dir + "/listing"), "filler\nsky.gif\nsky.png\n") << "nothing unfinished left";
+}
+
+TEST(ShotHostile, OutputsReplaceWhatTheirNameLeadsToKeepingItsMode) {
+  for (const std::string kind : {".png", ".gif"}) {
+    SCOPED_TRACE(kind);
+    const std::string dir = test_directory(kind.substr(1));
+    const std::string long_name = std::string(250 - kind.size(), 'k') + kind;
+    write_file(dir + "/private" + kind, "earlier");
+    fs::permissions(dir + "/private" + kind, fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink("made-later" + kind, dir + "/dangling" + kind);
+    for (const std::string& name : {long_name, "private" + kind, "dangling" + kind}) {
+      const RunResult run = make(dir, name);
+      EXPECT_EQ(run.status, 0) << name << ": " << run.err;
+    }
+    EXPECT_GT(fs::file_size(dir + "/" + long_name), 100u);
+    EXPECT_NE(read_file(dir + "/private" + kind), "earlier");
+    EXPECT_EQ(fs::status(dir + "/private" + kind).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(fs::is_symlink(dir + "/dangling" + kind));
+    EXPECT_GT(fs::file_size(dir + "/made-later" + kind), 100u);
+  }
+}
+
+TEST(ShotHostile, LeftoversOfKilledRunsGoWithTheNextRunAndThoseOfLiveOnesStay) {
+  const std::string dir = test_directory(), temporary = dir + "/tmp";
+  const std::string dead = std::to_string(gone_process()), alive = std::to_string(getpid());
+  fs::create_directories(temporary + "/kosmiran-shot-" + dead + "-Ab12Cd");
+  write_file(temporary + "/kosmiran-shot-" + dead + "-Ab12Cd/bs2000.dat", "copied data");
+  fs::create_directories(temporary + "/kosmiran-shot-" + alive + "-Ef34Gh");
+  fs::create_directories(temporary + "/kosmiran-shot-of-something-else");
+  for (const std::string kind : {".png", ".gif"}) {
+    write_file(dir + "/.sky" + kind + "." + dead, "half an animation");
+    write_file(dir + "/.sky" + kind + "." + alive, "the one being written");
+    write_file(dir + "/.other" + kind + "." + dead, "another name's");
+    EXPECT_EQ(make(dir, "sky" + kind, temporary).status, 0) << kind;
+    EXPECT_FALSE(fs::exists(dir + "/.sky" + kind + "." + dead)) << kind;
+    EXPECT_TRUE(fs::exists(dir + "/.sky" + kind + "." + alive)) << kind;
+    EXPECT_TRUE(fs::exists(dir + "/.other" + kind + "." + dead)) << kind;
+  }
+  EXPECT_FALSE(fs::exists(temporary + "/kosmiran-shot-" + dead + "-Ab12Cd"));
+  EXPECT_TRUE(fs::exists(temporary + "/kosmiran-shot-" + alive + "-Ef34Gh"));
+  EXPECT_TRUE(fs::exists(temporary + "/kosmiran-shot-of-something-else"));
 }
 
 }  // namespace
