@@ -2,6 +2,10 @@
 // and the planetarium's own words when it stops short of them.
 #include "shot/shot_host.h"
 
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <string_view>
@@ -29,8 +33,14 @@ std::string_view find_refusal(std::string_view line) {
   return {};
 }
 
-constexpr std::size_t kKeptLines = 64;
+constexpr std::size_t kKeptLines = 64, kKeptLineChars = 256;
 constexpr int kBarWidth = 40;
+
+// The columns of the terminal on standard error, or 0 when unknown.
+int terminal_columns() {
+  struct winsize size {};
+  return ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 ? size.ws_col : 0;
+}
 
 volatile std::sig_atomic_t g_stop_signal = 0;
 
@@ -39,7 +49,12 @@ extern "C" void note_signal(int signal) { g_stop_signal = signal; }
 }  // namespace
 
 void stop_on_signals() {
-  for (int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, note_signal);
+  // A signal the caller set to be ignored (nohup, a background job) stays
+  // ignored.
+  for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    struct sigaction now {};
+    if (sigaction(signal, nullptr, &now) == 0 && now.sa_handler != SIG_IGN) std::signal(signal, note_signal);
+  }
 }
 
 void ShotHost::poll(pc::Poll why) {
@@ -63,7 +78,10 @@ void ShotHost::console_text(char c, bool text_mode) {
   }
   if (lines_.empty()) lines_.push_back({});
   if (lines_.size() > kKeptLines) lines_.erase(lines_.begin());
-  lines_.back().text += c;
+  // A line that never ends keeps only its end, which says what happened.
+  std::string& text = lines_.back().text;
+  if (text.size() >= 2 * kKeptLineChars) text.erase(0, text.size() - kKeptLineChars);
+  text += c;
   lines_.back().text_mode = text_mode;
 }
 
@@ -91,9 +109,18 @@ void ShotHost::show_progress() const {
   // A long run redraws the bar once a percent, not once a frame.
   auto percent = [&](int taken) { return static_cast<long long>(taken) * 100 / frames_; };
   if (taken_ > 1 && taken_ < frames_ && percent(taken_) == percent(taken_ - 1)) return;
-  const int filled = static_cast<int>(static_cast<long long>(kBarWidth) * taken_ / frames_);
-  std::fprintf(stderr, "\r[%s%s] %d/%d", std::string(filled, '#').c_str(),
-               std::string(kBarWidth - filled, ' ').c_str(), taken_, frames_);
+  // The bar fits the terminal with a column to spare, so that it never
+  // wraps to a new line; on a very narrow one only the count is left.
+  const std::string count = std::to_string(taken_) + "/" + std::to_string(frames_);
+  const int columns = terminal_columns();
+  const int width = columns > 0 ? std::min(kBarWidth, columns - 1 - 4 - static_cast<int>(count.size())) : kBarWidth;
+  if (width < 5) {
+    std::fprintf(stderr, "\r%s", count.c_str());
+  } else {
+    const int filled = static_cast<int>(static_cast<long long>(width) * taken_ / frames_);
+    std::fprintf(stderr, "\r[%s%s] %s", std::string(filled, '#').c_str(), std::string(width - filled, ' ').c_str(),
+                 count.c_str());
+  }
   if (taken_ == frames_) std::fputc('\n', stderr);
   std::fflush(stderr);
 }

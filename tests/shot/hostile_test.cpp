@@ -1,7 +1,11 @@
 // kosmiran-shot under hostile conditions: a folder removed under it, odd or
 // full temporary folders, outputs that are devices, links or too long,
-// killed and interrupted runs, narrow terminals, long runs.
+// killed runs, ignored signals, narrow terminals, endless console lines.
 #include <gtest/gtest.h>
+#include <malloc.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -11,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "shot/frame_sink.h"
+#include "shot/shot_host.h"
 #include "tests/frontend/run_program.h"
 
 namespace {
@@ -184,6 +190,89 @@ TEST(ShotHostile, LeftoversOfKilledRunsGoWithTheNextRunAndThoseOfLiveOnesStay) {
   EXPECT_FALSE(fs::exists(temporary + "/kosmiran-shot-" + dead + "-Ab12Cd"));
   EXPECT_TRUE(fs::exists(temporary + "/kosmiran-shot-" + alive + "-Ef34Gh"));
   EXPECT_TRUE(fs::exists(temporary + "/kosmiran-shot-of-something-else"));
+}
+
+// Starts kosmiran-shot in `dir` under a shell that ignores `ignored` first.
+pid_t start_ignoring(const std::string& dir, const std::string& ignored, const std::vector<std::string>& args) {
+  std::vector<std::string> words{"-c", "trap '' " + ignored + "; exec \"$0\" \"$@\"", kShot};
+  words.insert(words.end(), args.begin(), args.end());
+  return start_program("/bin/sh", words, dir);
+}
+
+TEST(ShotHostile, SignalsTheCallerIgnoresStayIgnored) {
+  const std::string dir = test_directory();
+  const pid_t pid = start_ignoring(dir, "HUP INT", {"--step", "hour", "--frames", "100000", "-o", "long.gif"});
+  const std::string unfinished = dir + "/.long.gif." + std::to_string(pid);
+  int status = 0;
+  while (!fs::exists(unfinished) && waitpid(pid, &status, WNOHANG) == 0) usleep(10000);
+  ASSERT_TRUE(fs::exists(unfinished)) << "the run ended first, status " << status;
+  kill(pid, SIGHUP);
+  kill(pid, SIGINT);
+  usleep(300000);
+  EXPECT_EQ(waitpid(pid, &status, WNOHANG), 0) << "still running after a hang-up and a Ctrl-C";
+  kill(pid, SIGTERM);  // which it was not told to ignore
+  EXPECT_EQ(exit_status(pid), 128 + SIGTERM);
+  EXPECT_FALSE(fs::exists(unfinished));
+}
+
+// The lines kosmiran-shot printed on a terminal `columns` wide.
+std::vector<std::string> on_narrow_terminal(const std::string& dir, int columns, const std::vector<std::string>& args) {
+  struct winsize size {};
+  size.ws_col = static_cast<unsigned short>(columns);
+  size.ws_row = 24;
+  int terminal = -1;
+  const pid_t pid = forkpty(&terminal, nullptr, nullptr, &size);
+  if (pid == 0) become_program(kShot, args, dir);
+  std::string seen;
+  char buffer[4096];
+  for (ssize_t got; (got = read(terminal, buffer, sizeof buffer)) > 0;) seen.append(buffer, static_cast<size_t>(got));
+  close(terminal);
+  EXPECT_EQ(exit_status(pid), 0) << seen;
+  std::vector<std::string> pieces{""};
+  for (char c : seen) {
+    if (c == '\r' || c == '\n') {
+      if (!pieces.back().empty()) pieces.push_back("");
+    } else {
+      pieces.back() += c;
+    }
+  }
+  pieces.pop_back();
+  return pieces;
+}
+
+TEST(ShotHostile, TheProgressBarFitsANarrowTerminal) {
+  const std::string dir = test_directory();
+  for (int columns : {30, 12, 6}) {
+    SCOPED_TRACE(columns);
+    const std::vector<std::string> shown =
+        on_narrow_terminal(dir, columns, {"--step", "day", "--frames", "12", "-o", "p.gif"});
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back().substr(shown.back().find("12/12")), "12/12");
+    for (const std::string& piece : shown) EXPECT_LT(static_cast<int>(piece.size()), columns) << piece;
+  }
+  const std::vector<std::string> wide = on_narrow_terminal(dir, 30, {"--step", "day", "--frames", "2", "-o", "p.gif"});
+  EXPECT_EQ(wide.back(), "[######################] 2/2");
+}
+
+// A frame sink that keeps nothing.
+class NoFrames final : public shot::FrameSink {
+ public:
+  bool add(int, std::string&) override { return true; }
+  bool finish(std::string&) override { return true; }
+};
+
+TEST(ShotHostile, WhatThePlanetariumPrintsWithoutEndingALineKeepsMemoryFlat) {
+  NoFrames sink;
+  shot::ShotHost host(frontend::Script{}, sink, 1, false);
+  // Bytes in use, large blocks included.
+  auto in_use = [] {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<long long>(heap.uordblks + heap.hblkhd);
+  };
+  for (int i = 0; i < 10000; ++i) host.console_text('.', false);
+  const long long before = in_use();
+  for (int i = 0; i < 4'000'000; ++i) host.console_text(static_cast<char>('a' + i % 26), i % 2 == 0);
+  EXPECT_LT(in_use() - before, 16 * 1024) << "bytes kept for 4 million characters";
 }
 
 }  // namespace
