@@ -14,6 +14,7 @@
 #include "data/files.h"
 #include "frontend/script.h"
 #include "pc/pc.h"
+#include "shot/almanac.h"
 #include "shot/options.h"
 #include "shot/private_dir.h"
 #include "shot/refuse.h"
@@ -77,6 +78,19 @@ frontend::Script script_of(const shot::ShotRequest& r) {
   return script;
 }
 
+// The almanac of the request, read from the settings and data files made
+// for it in `folder`, on standard output.
+[[noreturn]] void print_almanac(const shot::ShotRequest& r, const fs::path& folder) {
+  std::error_code ec;
+  fs::current_path(folder, ec);
+  if (ec) shot::refuse("cannot work in " + folder.string() + ": " + ec.message());
+  shot::load_sky();
+  std::string text, error;
+  if (!shot::almanac_text(r.find, r.json, text, error)) shot::refuse(error);
+  std::fputs(text.c_str(), stdout);
+  std::exit(std::fflush(stdout) == 0 ? 0 : 1);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -97,9 +111,9 @@ int main(int argc, char** argv) {
   // started in, which may have been removed since.
   std::error_code ec;
   const fs::path started_in = fs::current_path(ec);
-  if (ec && fs::path(request.output).is_relative())
+  if (ec && fs::path(request.output).is_relative() && !request.almanac)
     shot::refuse("-o " + request.output + ": the folder this command was started in is gone (" + ec.message() + ")");
-  check_writable(request);
+  if (!request.almanac) check_writable(request);
 
   const fs::path shipped = shipped_data();
   const std::string shipped_settings = read_text(shipped / kSettingsFile);
@@ -109,6 +123,8 @@ int main(int argc, char** argv) {
   const fs::path data = request.data_dir.empty() ? shipped : fs::path(request.data_dir);
   const std::string data_named = request.data_dir.empty() ? shipped.string() : "--data " + request.data_dir;
   if (!folder.make(data, data_named, settings, error)) shot::refuse(error);
+
+  if (request.almanac) print_almanac(request, folder.path());
 
   sink = shot::make_frame_sink(request, started_in);
   const bool progress = request.frames > 1 && isatty(STDERR_FILENO);

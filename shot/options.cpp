@@ -199,6 +199,9 @@ const OptionSpec kOptions[] = {
     {"status", 0, nullptr, "status panel on", apply_switch<&ShotRequest::status>},
     {"precise", 0, nullptr, "positions from the precise model (as kosmiran --precise)",
      apply_switch<&ShotRequest::precise>},
+    {"almanac", 0, nullptr, "print the rise, transit and set of the date and place (with --find: of one body or star)",
+     apply_switch<&ShotRequest::almanac>},
+    {"json", 0, nullptr, "the almanac as JSON", apply_switch<&ShotRequest::json>},
     {"mode", 0, "16|18|258", "video mode (default: the machine's best, 800 x 600)", apply_mode},
     {"data", 0, "DIR", "the data files (default: the shipped ones)",
      [](const char* t, ShotRequest& r, std::string& e) { return apply_text<&ShotRequest::data_dir>(t, r, e, "a folder"); }},
@@ -262,6 +265,14 @@ bool number_field(const std::string& name, NumberField& field, bool& numbered) {
 
 // The options against each other, once all are read.
 bool check_request(ShotRequest& r, std::string& error) {
+  if (r.json && !r.almanac) {
+    error = "--json needs --almanac";
+    return false;
+  }
+  if (r.almanac) {
+    if (!r.output.empty()) error = "--almanac prints its table: no -o";
+    return r.output.empty();
+  }
   if (r.output.empty()) {
     error = "no output: give -o OUT.png, -o OUT-%04d.png or -o OUT.gif";
     return false;
@@ -344,8 +355,10 @@ ParseResult parse_command_line(int argc, const char* const* argv, ShotRequest& r
 std::string usage_text() {
   std::string text =
       "Usage: kosmiran-shot [options] -o OUT\n"
+      "       kosmiran-shot --almanac [--find NAME] [--json] [options]\n"
       "The sky of the planetarium as a picture, or as a time-lapse of its own\n"
-      "time steps; anything not given comes from the shipped settings.\n\n";
+      "time steps, or the day's rising and setting from the precise model;\n"
+      "anything not given comes from the shipped settings.\n\n";
   for (const OptionSpec& o : kOptions) {
     std::string left = o.letter ? std::string("-") + o.letter + ", " : "    ";
     left += std::string("--") + o.name;

@@ -33,6 +33,8 @@ struct ShotRequest {
   int zoom_steps = 0;  // Z presses; negative: z presses
   bool figures = false, labels = false, grid = false, boxes = false, status = false;
   bool precise = false;  // the precise model, as kosmiran --precise
+  bool almanac = false;  // print the day's rise, transit and set instead of a picture
+  bool json = false;     // the almanac as JSON
   int video_mode = 0;    // 0: the machine's best
   std::string data_dir;  // empty: the shipped data files
 

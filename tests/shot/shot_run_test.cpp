@@ -206,6 +206,11 @@ TEST(ShotRun, EveryRefusalIsOneLineAndStatusTwoWithNothingWritten) {
       {{"--step", "day", "--frames", "2", "-o", "/proc/a.gif"}, "cannot write /proc/a.gif: No such file or directory"},
       {{"-o", "taken.png"}, "-o taken.png: cannot write taken.png"},
       {{"--data", "short", "-o", "a.png"}, "--data short: cannot read bsx2000.dat: No such file or directory"},
+      {{"--almanac", "-o", "a.png"}, "--almanac prints its table: no -o"},
+      {{"--json", "-o", "a.png"}, "--json needs --almanac"},
+      {{"--almanac", "--date", "0999-12-31"}, "--almanac: the precise model covers the years 1000 to 2999"},
+      {{"--almanac", "--find", "Xyzzy"}, "--find Xyzzy: no such body or star in the find list"},
+      {{"--almanac", "--find", "Pluto", "--date", "1800-01-01"}, "--find Pluto: its theory does not cover the date"},
   };
   for (const Refused& c : cases) {
     const RunResult r = shot(dir, c.args);
@@ -215,6 +220,43 @@ TEST(ShotRun, EveryRefusalIsOneLineAndStatusTwoWithNothingWritten) {
   }
   for (const auto& entry : fs::directory_iterator(dir))
     EXPECT_TRUE(entry.path().filename().string()[0] == '.' || entry.is_directory()) << entry.path();
+}
+
+TEST(ShotRun, TheAlmanacPrintsTheLocalDayOfEachBodyAsTextOrJson) {
+  const std::string dir = test_directory();
+  const std::vector<std::string> boston{"--almanac", "--date", "1988-03-20", "--lat", "42.3333", "--lon", "-71.0833",
+                                        "--utc-offset", "-5"};
+  struct Case {
+    const char* what;
+    std::vector<std::string> more;
+    std::vector<std::string> lines;  // each found in the output
+    std::vector<std::string> absent;
+  };
+  const Case cases[] = {
+      // Venus rises at 12:25 UT and transits at 19:41 UT (Meeus's example).
+      {"every body at Boston",
+       {},
+       {"local time = UT - 5:00\n", "Precise model", "\nVenus        07:25   14:41     66.4    21:57\n",
+        "\nSun          05:4", "\ncivil        05:1", "waxing crescent, 10% lit"},
+       {}},
+      {"one body as JSON",
+       {"--find", "venus", "--json"},
+       {"{\"date\": \"1988-03-20\", ", "\"model\": \"precise\"",
+        "{\"name\": \"Venus\", \"rise\": \"07:25\", \"transit\": \"14:41\", \"transit_altitude_deg\": 66.4"},
+       {"Sun", "twilight", "moon"}},
+      {"a star that never rises there",
+       {"--find", "Polaris", "--lat", "-33.87", "--lon", "151.21", "--utc-offset", "10"},
+       {"\nPolaris      does not rise\n"},
+       {"Venus", "twilight"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = boston;
+    args.insert(args.end(), c.more.begin(), c.more.end());
+    const RunResult r = shot(dir, args);
+    EXPECT_EQ(r.status, 0) << c.what << r.err;
+    for (const std::string& line : c.lines) EXPECT_NE(r.out.find(line), std::string::npos) << c.what << ": " << line << "\n" << r.out;
+    for (const std::string& word : c.absent) EXPECT_EQ(r.out.find(word), std::string::npos) << c.what << ": " << word;
+  }
 }
 
 TEST(ShotRun, TheUsersOwnSettingsAreNeitherReadNorWritten) {
