@@ -1,6 +1,7 @@
 #!/bin/sh
-# The processor time the planetarium takes while its window waits for a key
-# on the sky map, under a virtual X server, as a share of one core.
+# The processor time the planetarium takes while its window waits for a key,
+# on the animated title screen and then on the sky map, under a virtual X
+# server, each as a share of one core.
 # Usage: bench/idle_cpu.sh [BUILD_DIR [SECONDS]]   (needs xvfb-run and xdotool)
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -19,14 +20,19 @@ pid=$!
 window=$(timeout 20 xdotool search --sync --name '^KOSMIRAN$' | head -n 1)
 [ -n "$window" ] || { kill $pid; exit 1; }
 xdotool windowfocus --sync "$window"; sleep 1
-xdotool key space; sleep 1
-xdotool key F2; sleep 2
 # Fields 14 and 15 of /proc/PID/stat: user and system time in clock ticks.
 ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
-start=$(ticks)
-sleep "$seconds"
-end=$(ticks)
-echo "$start $end $(getconf CLK_TCK) $seconds" | awk '{ printf "idle window on the map: %.1f%% of a core over %d s\n", 100 * ($2 - $1) / $3 / $4, $4 }'
+share() {
+  start=$(ticks)
+  sleep "$seconds"
+  end=$(ticks)
+  echo "$start $end $(getconf CLK_TCK) $seconds $1" |
+    awk '{ printf "window waiting on the %s: %.1f%% of a core over %d s\n", $5, 100 * ($2 - $1) / $3 / $4, $4 }'
+}
+share title
+xdotool key space; sleep 1
+xdotool key F2; sleep 2
+share map
 xdotool key Escape; sleep 0.5; xdotool key q
 wait $pid || true
 INNER

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <thread>
 
 #include "frontend/png_file.h"
 #include "frontend/key_names.h"
@@ -17,6 +18,18 @@ namespace {
 
 constexpr auto kPumpInterval = std::chrono::milliseconds(4);
 constexpr auto kFrameInterval = std::chrono::microseconds(pc::kFrameUs);  // 70 Hz, as the adapter
+
+// SDL's software renderer, drawing into the window's own X image: the same
+// pixels as the OpenGL renderer at whole-pixel scales, in a fifth of its
+// memory, the OpenGL stack never loaded, and a fraction of its processor time
+// for each frame. SDL falls back to its other renderers where the window has
+// no image of its own; SDL_RENDER_DRIVER and SDL_FRAMEBUFFER_ACCELERATION in
+// the environment choose otherwise.
+SDL_Renderer* create_renderer(SDL_Window* window) {
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return SDL_CreateRenderer(window, -1, 0);
+}
 
 std::string upper(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -111,7 +124,7 @@ void WindowHost::show_current_mode() {
     const Uint32 flags = fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
     window_.reset(SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    g.width_px * scale, g.height_px * scale, flags));
-    if (window_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+    if (window_) renderer_.reset(create_renderer(window_.get()));
     if (!window_ || !renderer_) {
       std::fprintf(stderr, "%s: cannot open the window: %s\n", pc::options().program_name.c_str(),
                    SDL_GetError());
@@ -147,6 +160,15 @@ void WindowHost::rest() {
     pump_events();
   }
   last_pump_ = Clock::now();
+}
+
+// A program that waits for the retrace would spin through the rest of the
+// display's frame: the host sleeps until the retrace is due instead.
+void WindowHost::sleep_until_retrace(Clock::time_point now) {
+  const uint64_t into_frame_us = pc::machine().time_us % pc::kFrameUs;
+  if (into_frame_us < pc::kRetraceUs) return;
+  std::this_thread::sleep_until(now + std::chrono::microseconds(pc::kFrameUs - into_frame_us));
+  follow_wall_clock(Clock::now());
 }
 
 void WindowHost::present() {
@@ -222,6 +244,7 @@ void WindowHost::poll(pc::Poll why) {
     last_present_ = now;
     present_if_changed();
   }
+  if (why == pc::Poll::retrace) sleep_until_retrace(now);
   // A program that keeps finding no key (by the rule the script player goes
   // by) spins in its loop: the host's processor rests instead. A waiting
   // parent already pauses between its polls.

@@ -42,6 +42,7 @@ class WindowHost final : public WindowHostEntry {
   void present();
   void present_if_changed();
   void rest();
+  void sleep_until_retrace(Clock::time_point now);
   int scale_for(const pc::ModeGeometry& g) const;
   void close_window();
 
