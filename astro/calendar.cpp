@@ -49,8 +49,9 @@ int32_t DAYNUMBER(double year, int month, int day) {
   }
   int32_t J = truncate32(std::floor(365.25 * y) + std::floor(30.6001 * m) + day + 1720995.0);
   if (static_cast<int64_t>(day) + 31 * (month + 12 * static_cast<int64_t>(Y)) >= 588829) {
-    // The century count is a 16-bit quantity, as it has always been stored.
-    int16_t A = static_cast<int16_t>(truncate32(0.01 * y));
+    // The century count is kept in 32 bits: in 16 it wrapped from the year
+    // 3,276,800 on and threw the sky about 135 years off.
+    const int32_t A = truncate32(0.01 * y);
     // Formed wide: a saturated day number of a wild year must not overflow.
     J = static_cast<int32_t>(static_cast<int64_t>(J) + 2 - A + static_cast<int32_t>(0.25 * A));
   }

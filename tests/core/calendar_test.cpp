@@ -22,6 +22,11 @@ const DateCase kDates[] = {
     {1, 1, 1, 1721424, "Sat"},       {0, 1, 1, 1721424, "Sat"},      {-4713, 1, 1, 0, "Mon"},
     {-4712, 1, 1, 366, "Wed"},       {2000, 1, 1, 2451545, "Sat"},   {5000, 1, 1, 3547273, "Wed"},
     {-5000, 1, 1, -104826, "Sun"},   {1500, 2, 29, 2268992, "Sat"},  {1900, 3, 1, 2415080, "Thu"},
+    // Where a century count of 16 bits would wrap, and the ends of the years
+    // the Variable Menu takes.
+    {3276799, 12, 31, 1198547683, "Fri"}, {3276800, 1, 1, 1198547684, "Sat"},
+    {3276800, 3, 1, 1198547744, "Wed"},   {5800000, 12, 31, 2120127925, "Sun"},
+    {-3276800, 1, 1, -1195129776, "Sun"}, {-5800000, 1, 1, -2116728576, "Thu"},
 };
 
 TEST(Daynumber, MatchesIndependentCountAcrossReformAndYearZero) {
