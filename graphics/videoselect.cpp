@@ -60,6 +60,17 @@ static int vesamodebyname() {
   endprogram();
 }
 
+// Mode 16 or 18 asked for by number. An adapter that lacks it keeps its
+// mode; the program says so and takes the best mode it has, as the
+// automatic choice would among these two.
+static int biosmode(int mode) {
+  setvideomode(mode);
+  if (getvideomode() == mode) return mode;
+  pc::print("Mode %d is not supported by this adapter;\n", mode);
+  pc::print("    trying the modes it has.\n");
+  return detectadapter();
+}
+
 static int nonstandardmode(int mode) {
   pc::print("WARNING: You have requested video mode %d.\n", mode);
   pc::print("\tThis is a NON-STANDARD mode that may damage your equipment\n");
@@ -79,7 +90,7 @@ static int choosemode(int requested) {
     endprogram();
   }
   if (requested == kVesaMode) return vesamodebyname();
-  if (requested == 16 || requested == 18) return setvideomode(requested);
+  if (requested == 16 || requested == 18) return biosmode(requested);
   if (requested >= 20 && requested <= 255) return nonstandardmode(requested);
   pc::print("The only modes currently supported by KOSMIRAN are:\n");
   pc::print("\t 16     EGA, 640x350\n\t 18     VGA, 640x480\n\t258    VESA, 800x600\n");

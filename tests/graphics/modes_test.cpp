@@ -78,8 +78,11 @@ TEST(VideoModeSelection, EveryAdapterAndArgumentPrintsItsMessagesAndLeavesItsMod
            "\nscreen: Original Mode: 18\nmode left 18\n" + kGeometry18},
       {"vesa", "16", "", 0, "selected 16\n\nmode left 16\n" + std::string(kGeometry16)},
       {"vga", "18", "", 0, "selected 18\n\nmode left 18\n" + std::string(kGeometry18)},
-      // Asked for by number, the mode is set unchecked: an EGA stays in text mode.
-      {"ega", "18", "", 0, "selected 18\n\nmode left 3\n" + std::string(kGeometry18)},
+      // Asked for by number, a mode the adapter lacks is refused and the best it has taken.
+      {"ega", "18", "", 0,
+       "Mode 18 is not supported by this adapter;\n    trying the modes it has.\nselected 16\n\n"
+       "screen: EGA is supported\nmode left 16\n" + std::string(kGeometry16)},
+      {"ega", "16", "", 0, "selected 16\n\nmode left 16\n" + std::string(kGeometry16)},
       {"vesa", "258", "", 0, "selected 258\n\nmode left 258\n" + std::string(kGeometry258)},
       {"vga", "258", "", 0, kNoVesa + "\nmode 102h cannot be accessed.\n\nmode left 3\n"},
       {"vesa-no-102", "258", "", 0, kNotByDriver + "\nmode left 3\n"},
