@@ -1,6 +1,8 @@
 // The azimuth bar with the date line along the top of the screen and the
 // elevation bar down the left edge, each with its moving marker.
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "astro/calendar.h"
 #include "control/modes.h"
@@ -37,13 +39,25 @@ void azscale(int32_t julday) {
     }
   }
   resetgc();
-  puttext(narrow ? 52 : 57, 0, "360", 6);
+  const int label = narrow ? 52 : 57;
+  puttext(label, 0, "360", 6);
   gcset(kGcSetReset, 13);
   gcset(kGcEnableSetReset, 0);
-  setcursor(narrow ? 56 : 72, 0);
-  pc::print("%s %d/%d/%ld %02d%02d LT", dayname[weekday(julday)], g.month, g.day,
-            static_cast<long>(truncate32(g.year)), static_cast<int>(truncate32(g.hour)),
-            static_cast<int>(truncate32(g.minute)));
+  char line[64];  // room for any values of the fields
+  int length = std::snprintf(line, sizeof line, "%s %d/%d/%ld %02d%02d LT", dayname[weekday(julday)], g.month,
+                             g.day, static_cast<long>(truncate32(g.year)), static_cast<int>(truncate32(g.hour)),
+                             static_cast<int>(truncate32(g.minute)));
+  // A long year moves the line left so that it ends on row 0, but never
+  // over "360"; a line too long even then (a year of eight characters in
+  // the 640-pixel modes) loses the blank before "LT".
+  const int firstfree = label + 3;
+  if (g.rowbytes - length < firstfree) {
+    line[length - 3] = 'L';
+    line[length - 2] = 'T';
+    line[--length] = '\0';
+  }
+  setcursor(std::max(firstfree, std::min(narrow ? 56 : 72, g.rowbytes - length)), 0);
+  pc::print("%s", line);
   resetgc();
 }
 
