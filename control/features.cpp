@@ -5,7 +5,9 @@
 #include "control/capture.h"
 #include "control/commands.h"
 #include "control/features.h"
+#include "control/overlays.h"
 #include "control/state.h"
+#include "control/pointing.h"
 #include "control/status.h"
 #include "skymap/horizon.h"
 
@@ -23,7 +25,9 @@ void togglebox(int body) {
 // Keys 1, 2, 4..9 select Mercury, Venus, Mars..Pluto (3 would be the Earth).
 Then selectplanet(int body) {
   g.boxplanet = static_cast<int16_t>(body);
+  liftoverlays();
   togglebox(body);
+  putbackoverlays();
   return INPLACE;
 }
 
@@ -45,7 +49,9 @@ Then boxesdefault() {
 }
 
 Then boxestoggle() {
+  liftoverlays();
   drawboxes();
+  putbackoverlays();
   return INPLACE;
 }
 
@@ -68,14 +74,18 @@ Then statusdefault() {
   return statustoggle();
 }
 
+// The panel lies under the cross, which is lifted off around it.
 Then statustoggle() {
+  flipcross();
   if (g.statshown) {
     statuspanel(kStatusTakeDown);
     g.statshown = 0;
   } else {
-    statuspanel(kStatusShow);
+    statuspanel(kStatusShow);  // puts back an information box first
     g.statshown = 1;
+    g.infoshown = 0;
   }
+  flipcross();
   return INPLACE;
 }
 

@@ -13,7 +13,9 @@
 #include "astro/planets.h"
 #include "control/mainloop.h"
 #include "control/mouse.h"
+#include "control/pointing.h"
 #include "control/state.h"
+#include "control/status.h"
 #include "data/arrays.h"
 #include "graphics/savegraph.h"
 #include "graphics/text.h"
@@ -197,8 +199,13 @@ void searchname(int n) {
   g.elevation = kNotRecognized;
 }
 
+// The prompt's saved region puts back the status panel or an information
+// box; a failed find shows the panel again, and the cross, lifted off for
+// the prompt, over it.
 Then findcommand() {
   mousehidecursor();
+  flipcross();
+  g.infoshown = 0;
   const double keptelevation = g.elevation;
   for (;;) {
     SAVE_GRAPH(kRestoreRegion, 0, 0, 0, 0);
@@ -227,6 +234,8 @@ Then findcommand() {
   }
   SAVE_GRAPH(kRestoreRegion, 0, 0, 0, 0);
   drawmessageline();
+  if (g.statshown) statuspanel(kStatusShow);
+  flipcross();
   mouseshowcursor();
   return INPLACE;
 }

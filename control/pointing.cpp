@@ -127,14 +127,53 @@ void namearea(Pointer source) {
     return;
   }
   g.objsel = kNoObject;
-  if (source == Pointer::keyboard) {
-    togglecross(g.cursorx, g.cursory);
-    drawmessageline();
-    togglecross(g.cursorx, g.cursory);
+  if (source == Pointer::keyboard) drawmessageline();
+}
+
+// The hit tests of an execute at (x, y), with the cross lifted off.
+Then executeat(int x, int y, Pointer source) {
+  SAVE_GRAPH(kRestoreRegion, 0, 0, 0, 0);  // takes down a box or the status panel
+  g.statshown = 0;
+  if (source == Pointer::mouse) mouseshownow();
+  // The bars have 1 pixel per degree of azimuth and 2 of elevation at 800 x
+  // 600, 0.9 and 1 in the 640-pixel modes.
+  const bool wide = screensize(g.videomode) == kScreen800x600;
+
+  if (y > g.mapbottom + 2 && x < 399) {
+    namearea(source);
+    return INPLACE;
   }
+  if (g.azbarleft < x && x < g.azbarright && y < g.cellheight) {
+    const int along = x - g.azbarleft;
+    g.azimuth = wide ? along : along * 1.1111111111111112;
+    g.infoshown = 0;
+    g.objsel = kNoObject;
+    return REDRAW;
+  }
+  if (x < 9 && g.elbartop <= y && y <= g.elbarbottom) {
+    const int above = g.elbarbottom - y;
+    g.elevation = wide ? above * 0.5 : above;
+    g.infoshown = 0;
+    g.objsel = kNoObject;
+    return REDRAW;
+  }
+  if (x >= g.scrwidth - 1) return REDRAW;
+  // The mouse names only what is above the horizon; the cross searches anyway.
+  if (source == Pointer::mouse) {
+    if (y >= horizbrdr[x]) return INPLACE;
+    mousehidecursor();
+  }
+  g.objsel = static_cast<int16_t>(identify(x, y, nvisstars));
+  g.infoshown = 0;
+  if (source == Pointer::mouse) mouseshowcursor();
+  return INPLACE;
 }
 
 }  // namespace
+
+void flipcross() {
+  if (g.cursoron) togglecross(g.cursorx, g.cursory);
+}
 
 void togglecross(int x, int y) {
   const int left = std::min(x, kArm);
@@ -184,41 +223,10 @@ void infobox(int object) {
 }
 
 Then execute(int x, int y, Pointer source) {
-  SAVE_GRAPH(kRestoreRegion, 0, 0, 0, 0);  // takes down a box or the status panel
-  g.statshown = 0;
-  if (source == Pointer::mouse) mouseshownow();
-  // The bars have 1 pixel per degree of azimuth and 2 of elevation at 800 x
-  // 600, 0.9 and 1 in the 640-pixel modes.
-  const bool wide = screensize(g.videomode) == kScreen800x600;
-
-  if (y > g.mapbottom + 2 && x < 399) {
-    namearea(source);
-    return INPLACE;
-  }
-  if (g.azbarleft < x && x < g.azbarright && y < g.cellheight) {
-    const int along = x - g.azbarleft;
-    g.azimuth = wide ? along : along * 1.1111111111111112;
-    g.infoshown = 0;
-    g.objsel = kNoObject;
-    return REDRAW;
-  }
-  if (x < 9 && g.elbartop <= y && y <= g.elbarbottom) {
-    const int above = g.elbarbottom - y;
-    g.elevation = wide ? above * 0.5 : above;
-    g.infoshown = 0;
-    g.objsel = kNoObject;
-    return REDRAW;
-  }
-  if (x >= g.scrwidth - 1) return REDRAW;
-  // The mouse names only what is above the horizon; the cross searches anyway.
-  if (source == Pointer::mouse) {
-    if (y >= horizbrdr[x]) return INPLACE;
-    mousehidecursor();
-  }
-  g.objsel = static_cast<int16_t>(identify(x, y, nvisstars));
-  g.infoshown = 0;
-  if (source == Pointer::mouse) mouseshowcursor();
-  return INPLACE;
+  flipcross();
+  const Then then = executeat(x, y, source);
+  flipcross();
+  return then;
 }
 
 Then cursortoggle() {

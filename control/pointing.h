@@ -20,6 +20,10 @@ inline constexpr int kObjectLimit = 5000;
 // Draws the light blue cross at (x, y) once: shows or removes it.
 void togglecross(int x, int y);
 
+// The cross at the cursor drawn once while the cursor is on: taken off
+// before a change of the screen beneath it, put back after.
+void flipcross();
+
 // The object nearest to (x, y) within a city-block distance of 4 pixels
 // among the bodies and the first n visible stars, named on the message line.
 // Returns a star index, -1 - i for body i, or kNoObject.

@@ -1,28 +1,16 @@
 // The constellation and grid keys: every layer is drawn in exclusive-or, so
-// it is removed by drawing it once more; the status panel, which keeps the
-// screen beneath it, is taken down around the change and put back after.
+// it is removed by drawing it once more; the overlays (the status panel,
+// which keeps the screen beneath it, and the cross) are lifted off around
+// the change and put back after.
 #include "control/skylayers.h"
 
+#include "control/overlays.h"
 #include "control/state.h"
-#include "control/status.h"
-#include "graphics/savegraph.h"
 #include "skymap/figures.h"
 #include "skymap/grid.h"
 #include "skymap/labels.h"
 
 namespace {
-
-void takedownpanel() {
-  if (g.statshown) {
-    statuspanel(kStatusTakeDown);
-  } else {
-    SAVE_GRAPH(kRestoreRegion, 0, 0, 0, 0);
-  }
-}
-
-void putbackpanel() {
-  if (g.statshown) statuspanel(kStatusShow);
-}
 
 void removeconstellations() {
   if (g.condrawn) {
@@ -53,34 +41,34 @@ void drawskylayers() {
 }
 
 Then constellationdefault() {
-  takedownpanel();
+  liftoverlays();
   removeconstellations();
   g.conplot = g.ncons;
   g.condefault = !g.condefault;
   if (g.condefault) showconstellations(g.labdefault);
-  putbackpanel();
+  putbackoverlays();
   return INPLACE;
 }
 
 Then constellationtoggle() {
-  takedownpanel();
+  liftoverlays();
   if (g.condrawn) {
     removeconstellations();
   } else {
     showconstellations(g.labdefault);
   }
-  putbackpanel();
+  putbackoverlays();
   return INPLACE;
 }
 
 Then allconstellations() {
   if (g.conplot == g.ncons) return INPLACE;
-  takedownpanel();
+  liftoverlays();
   const bool labelsshown = g.labdrawn;
   removeconstellations();
   g.conplot = g.ncons;
   showconstellations(labelsshown || g.labdefault);
-  putbackpanel();
+  putbackoverlays();
   return INPLACE;
 }
 
@@ -91,9 +79,10 @@ Then labeldefault() {
 
 Then labeltoggle() {
   if (!g.condrawn) return INPLACE;
-  SAVE_GRAPH(kRestoreRegion, 0, 0, 0, 0);
+  liftoverlays();
   drawlabels(g.conplot);
   g.labdrawn = !g.labdrawn;
+  putbackoverlays();
   return INPLACE;
 }
 
@@ -103,6 +92,8 @@ Then griddefaultkey() {
 }
 
 Then gridtoggle() {
+  liftoverlays();
   GRID();
+  putbackoverlays();
   return INPLACE;
 }
