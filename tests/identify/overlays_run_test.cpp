@@ -35,7 +35,7 @@ struct KosmiranRun {
 
 // kosmiran from the shipped settings with `values` put in, past the title
 // and the help pages to the map, then `script`, then q.
-KosmiranRun runkosmiran(const std::string& name, const std::map<SettingPlace, std::string>& values,
+KosmiranRun runkosmiran(const std::string& name, const std::map<setting::Field, std::string>& values,
                 const std::string& script, const std::vector<std::string>& args = {"--no-mouse"}) {
   const std::string dir = data_directory(name);
   write_file(dir + "/kosmini.dat", with_values(read_file(KOSMIRAN_SHARE "/kosmini.dat"), values));
@@ -58,7 +58,7 @@ std::vector<std::string> joined(std::vector<std::string> first, const std::vecto
 
 struct InPlaceCase {
   const char* what;
-  std::map<SettingPlace, std::string> settings;
+  std::map<setting::Field, std::string> settings;
   std::vector<std::string> keys;
   const char* mode = "258";
 };
@@ -69,18 +69,18 @@ TEST(InPlaceKeys, LeaveThePictureARedrawOfTheSameStateDraws) {
                                               "G", "Home", "Enter", "End", "Enter"};
   const InPlaceCase cases[] = {
       {"the grid toggled under the status panel", {}, {"s", "r", "s", "r"}},
-      {"the grid toggled under the status panel it keeps", {{kStatus, "1"}}, {"r", "s", "s", "r"}},
+      {"the grid toggled under the status panel it keeps", {{setting::statdefault, "1"}}, {"r", "s", "s", "r"}},
       {"the cross switched off under the status panel", {}, joined(kCrossTo103And104, {"s", "G", "s"})},
       {"the cross switched on under the status panel", {}, joined(kCrossTo103And104, {"G", "s", "G", "s"})},
       {"the cross moved under the status panel", {}, joined(kCrossTo103And104, {"s", "Up", "F8", "s"})},
-      {"the labels switched with the status panel shown", {{kStatus, "1"}}, {"L"}},
-      {"the figures switched with the status panel shown", {{kStatus, "1"}}, {"C", "c", "c"}},
-      {"the planet boxes switched with the status panel shown", {{kStatus, "1"}}, {"B", "b", "b"}},
+      {"the labels switched with the status panel shown", {{setting::statdefault, "1"}}, {"L"}},
+      {"the figures switched with the status panel shown", {{setting::statdefault, "1"}}, {"C", "c", "c"}},
+      {"the planet boxes switched with the status panel shown", {{setting::statdefault, "1"}}, {"B", "b", "b"}},
       {"a failed find with the status panel shown",
-       {{kStatus, "1"}},
+       {{setting::statdefault, "1"}},
        {"f", "x", "y", "z", "z", "y", "Enter", "Enter"}},
       {"a failed find with the status panel and the cross shown",
-       {{kStatus, "1"}},
+       {{setting::statdefault, "1"}},
        joined(kCrossTo103And104, {"End", "f", "x", "y", "Enter", "Enter"})},
       // The last Enter, on empty sky at the top left, clears the name line.
       {"the grid toggled over an information box, Enter on the name between",
@@ -128,7 +128,7 @@ TEST(DateLine, EndsOnTheTopRowRightOfTheAzimuthCaption) {
   for (const DateLineCase& c : cases) {
     SCOPED_TRACE(c.what);
     const KosmiranRun run = runkosmiran("dateline" + std::to_string(n++),
-                                {{kYear, c.year}, {kMonth, "12"}, {kDay, "31"}, {kHour, "23"}, {kMinute, "59"}},
+                                {{setting::year, c.year}, {setting::month, "12"}, {setting::day, "31"}, {setting::hour, "23"}, {setting::minute, "59"}},
                                 "shot map.png\n", {"--no-mouse", c.mode});
     ASSERT_EQ(run.result.status, 0) << run.result.err;
     ASSERT_EQ(run.shots.size(), 1u);
@@ -166,13 +166,13 @@ TEST(FarYears, TheSkyOfAnInstantIsTheSameWhicheverDateNamesIt) {
     std::string year;
     int apart;  // pixels that may differ: a body's symbol or disc moved by one
   } years[] = {{"3276800", 60}, {"2000", 0}};
-  const std::map<SettingPlace, std::string> bare = {{kFigures, "0"}, {kBoxes, "0"}, {kLtMinusUt, "0"}};
+  const std::map<setting::Field, std::string> bare = {{setting::condefault, "0"}, {setting::boxdefault, "0"}, {setting::ltminusut, "0"}};
   for (const auto& [year, apart] : years) {
     SCOPED_TRACE(year);
     auto march = bare, february = bare;
-    march.insert({{kYear, year}, {kMonth, "3"}, {kDay, "1"}, {kHour, "0"}});
-    february.insert({{kYear, year}, {kMonth, "2"}, {kDay, "29"}, {kHour, "23"}});
-    february[kLtMinusUt] = "-1";
+    march.insert({{setting::year, year}, {setting::month, "3"}, {setting::day, "1"}, {setting::hour, "0"}});
+    february.insert({{setting::year, year}, {setting::month, "2"}, {setting::day, "29"}, {setting::hour, "23"}});
+    february[setting::ltminusut] = "-1";
     const KosmiranRun a = runkosmiran("march" + year, march, "shot map.png\n");
     const KosmiranRun b = runkosmiran("february" + year, february, "shot map.png\n");
     ASSERT_EQ(a.shots.size(), 1u);
