@@ -36,10 +36,12 @@ void autocycle() {
 
 void pause(int32_t ticks) {
   if (ticks <= 0) return;
-  const int64_t end = static_cast<int64_t>(pc::clock_ms()) + ticks;
+  // Measured in the clock's own 32 bits, which wrap every 49.7 days: the
+  // time passed is the difference, whatever the wrap did to the readings.
+  const uint32_t start = pc::clock_ms();
   // The keys are looked at while it lasts: a delay of weeks from the
   // settings file must not make the mode impossible to stop.
-  while (static_cast<int64_t>(pc::clock_ms()) < end) {
+  while (static_cast<uint32_t>(pc::clock_ms() - start) < static_cast<uint32_t>(ticks)) {
     if (stopkeyread()) return;
   }
 }

@@ -89,4 +89,38 @@ TEST_F(WaitStage, ALongestDelayOfTheAutomaticModeStillHearsTheStopKey) {
   EXPECT_LT(pc::clock_ms(), 70'000u) << "the stop key waited for the whole delay";
 }
 
+// A user who waits; each look at the machine moves the time on by 10 ms,
+// and after `patience` looks presses ESC.
+class PatientUser final : public pc::Host {
+ public:
+  explicit PatientUser(int patience) : patience_(patience) {}
+  void poll(pc::Poll) override {
+    pc::advance_time_us(10'000);
+    if (++looks_ == patience_) pc::push_key(27);
+  }
+  void shutdown(int) override {}
+
+ private:
+  int patience_, looks_ = 0;
+};
+
+TEST_F(WaitStage, APauseAcrossTheWrapOfTheMillisecondClockEndsOnTime) {
+  constexpr uint64_t kWrapUs = (uint64_t{1} << 32) * 1000;  // 49.7 days
+  // Ten-second pauses that start before the wrap and end after it; ESC
+  // after an hour of machine time ends one that does not.
+  for (const uint64_t before_wrap_ms : {5000, 1000, 50}) {
+    SCOPED_TRACE(before_wrap_ms);
+    PatientUser user(360'000);
+    pc::MachineOptions options;
+    options.headless = true;
+    options.mouse = false;
+    pc::power_on(options, &user);
+    pc::machine().time_us = kWrapUs - before_wrap_ms * 1000;
+    const uint64_t start_us = pc::machine().time_us;
+    pause(10'000);
+    EXPECT_FALSE(pc::kbhit());
+    EXPECT_NEAR(static_cast<double>(pc::machine().time_us - start_us), 10'000'000, 100'000);
+  }
+}
+
 }  // namespace
