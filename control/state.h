@@ -54,6 +54,9 @@ struct ProgramState {
   int16_t capturecount;
   int16_t mousepresent, mousehide;
 
+  // 1: the settings file did not read as one (see writesettings)
+  int16_t settingsforeign;
+
   // Chosen on the command line, never persisted
   int16_t precise;  // 1: positions from the precise model (--precise)
 };

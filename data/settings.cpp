@@ -5,7 +5,9 @@
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "control/fatal.h"
 #include "control/state.h"
@@ -99,13 +101,23 @@ void appendsetting(std::string& text, const Setting& s) {
 void READINI() {
   FILE* file = opendatafile(kSettingsFile, "r");
   if (file == nullptr) fatalstop("Could not open %s\nProgram Aborted", kSettingsFile);
+  g.settingsforeign = 0;
   for (const Setting& s : kSettings) {
-    if (!readsetting(file, s)) break;
+    if (!readsetting(file, s)) {
+      g.settingsforeign = 1;
+      break;
+    }
   }
   std::fclose(file);
 }
 
 bool writesettings() {
+  // A link to a file that did not read as settings points at something of
+  // the user's other than settings (a mistaken link, as root perhaps to a
+  // system file): it is left as a read-only file would be.
+  std::error_code error;
+  if (g.settingsforeign && std::filesystem::is_symlink(std::filesystem::symlink_status(kSettingsFile, error)))
+    return false;
   std::string text;
   for (const Setting& s : kSettings) appendsetting(text, s);
   return replacefile(kSettingsFile, text);

@@ -179,6 +179,37 @@ TEST_F(SettingsFile, SymbolicLinkIsSavedThroughToTheFileItPointsTo) {
   EXPECT_FALSE(fs::exists("kept/mine.dat.new"));
 }
 
+// A link to a file that does not read as settings (a copy of a system
+// file, say) is left as it is at the quit; a link to a settings file gets
+// the values.
+TEST_F(SettingsFile, LinkToAFileThatIsNoSettingsFileIsLeftAlone) {
+  const std::string passwd = "root:x:0:0:root:/root:/bin/bash\ndaemon:x:1:1::/usr/sbin:/usr/sbin/nologin\n";
+  struct Case {
+    std::string pointed_at;
+    bool saved;
+  };
+  const Case cases[] = {{passwd, false}, {"", false}, {kDistinctText, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pointed_at);
+    fs::remove(kSettingsFile);
+    write_file("elsewhere", c.pointed_at);
+    fs::create_symlink("elsewhere", kSettingsFile);
+    g = ProgramState{};
+    g.origmode = 3;
+    READINI();
+    g.year = 1999;
+    const std::string said = printedby(SAVEINI);
+    EXPECT_TRUE(fs::is_symlink(kSettingsFile));
+    if (c.saved) {
+      EXPECT_EQ(said, "Current parameters have been saved as defaults\nReturned to video mode 3\n");
+      EXPECT_NE(read_file("elsewhere").find(" 1999.000000 "), std::string::npos);
+    } else {
+      EXPECT_EQ(said, "WARNING: Could not save current parameters!!\nReturned to video mode 3\n");
+      EXPECT_EQ(read_file("elsewhere"), c.pointed_at);
+    }
+  }
+}
+
 // Fault injection: a file-size limit makes the write fail part-way, after
 // `limit_bytes` bytes (0: at the first), both for the new file beside the
 // old one and for the write in place. Runs in a child process of its own.
