@@ -3,6 +3,7 @@
 #include "shot/options.h"
 
 #include <array>
+#include <cerrno>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -14,12 +15,60 @@
 namespace shot {
 namespace {
 
-// A whole argument as a finite decimal number.
+// The place after the decimal digits of `text` from `at` on.
+std::size_t skip_digits(std::string_view text, std::size_t at) {
+  while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) ++at;
+  return at;
+}
+
+// A whole argument as a finite decimal number: [+-]digits[.digits][e[+-]digits].
+// strtod alone would also take hexadecimal (0x5A), "inf" and "nan", and
+// turn a number too small for a double into 0.
 bool read_number(const char* text, double& value) {
-  if (*text == '\0' || std::isspace(static_cast<unsigned char>(*text))) return false;
-  char* end = nullptr;
-  value = std::strtod(text, &end);
-  return *end == '\0' && std::isfinite(value);
+  const std::string_view t(text);
+  std::size_t at = t.empty() || (t[0] != '+' && t[0] != '-') ? 0 : 1;
+  const std::size_t whole = at;
+  at = skip_digits(t, at);
+  std::size_t digits = at - whole;
+  if (at < t.size() && t[at] == '.') {
+    const std::size_t fraction = at + 1;
+    at = skip_digits(t, fraction);
+    digits += at - fraction;
+  }
+  if (digits == 0) return false;
+  if (at < t.size() && (t[at] == 'e' || t[at] == 'E')) {
+    std::size_t exponent = at + 1;
+    if (exponent < t.size() && (t[exponent] == '+' || t[exponent] == '-')) ++exponent;
+    at = skip_digits(t, exponent);
+    if (at == exponent) return false;
+  }
+  if (at != t.size()) return false;
+  errno = 0;
+  value = std::strtod(text, nullptr);
+  return errno != ERANGE && std::isfinite(value);
+}
+
+// A value as a message shows it: control characters as \xNN.
+std::string shown_value(std::string_view value) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string text;
+  for (const char c : value) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) {
+      text += "\\x";
+      text += kHex[byte >> 4];
+      text += kHex[byte & 15];
+    } else {
+      text += c;
+    }
+  }
+  return text;
+}
+
+bool has_control_character(std::string_view value) {
+  for (const char c : value)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return true;
+  return false;
 }
 
 // A whole argument (or all of `text`) as an integer from low to high.
@@ -324,7 +373,7 @@ ParseResult parse_command_line(int argc, const char* const* argv, ShotRequest& r
     }
     const OptionSpec* option = find_option(word);
     if (!option) {
-      error = "unknown option " + std::string(argv[i]) + " (--help lists them)";
+      error = "unknown option " + shown_value(argv[i]) + " (--help lists them)";
       return ParseResult::error;
     }
     if (std::string_view(option->name) == "help") return ParseResult::help;
@@ -344,8 +393,12 @@ ParseResult parse_command_line(int argc, const char* const* argv, ShotRequest& r
       return ParseResult::error;
     }
     std::string problem;
+    if (value && has_control_character(value)) {
+      error = shown + " " + shown_value(value) + ": no value holds control characters";
+      return ParseResult::error;
+    }
     if (!option->apply(value, request, problem)) {
-      error = shown + " " + value + ": " + problem;
+      error = shown + " " + shown_value(value) + ": " + problem;
       return ParseResult::error;
     }
   }

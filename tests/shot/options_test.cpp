@@ -107,7 +107,22 @@ TEST(ShotOptions, BadInputIsRefusedWithOneLineNamingIt) {
       {{"--lon", "360", "-o", "a.png"}, "--lon 360: a longitude between -360 and 360"},
       {{"--el", "-1", "-o", "a.png"}, "--el -1: an elevation from 0 to 90"},
       {{"--find", "x", "-o", "a.png"}, "--find x: a name of 2 to 50 characters"},
-      {{"--find", "tab\there", "-o", "a.png"}, "--find tab\there: a name of plain letters, digits and signs"},
+      {{"--find", "tab\there", "-o", "a.png"}, "--find tab\\x09here: no value holds control characters"},
+      {{"--find", "\xc3\xa9toile", "-o", "a.png"}, "--find \xc3\xa9toile: a name of plain letters, digits and signs"},
+      // Control characters, which would break the line or end the value
+      // early where it is passed on, are refused and shown escaped.
+      {{"-o", "two\nlines.png"}, "-o two\\x0alines.png: no value holds control characters"},
+      {{"--data", "share\r", "-o", "a.png"}, "--data share\\x0d: no value holds control characters"},
+      {{"--lat", "45\x7f", "-o", "a.png"}, "--lat 45\\x7f: no value holds control characters"},
+      {{"--bad\x1b[2J", "-o", "a.png"}, "unknown option --bad\\x1b[2J (--help lists them)"},
+      // Decimal numbers only, none too small for the machine's numbers.
+      {{"--lat", "0x5A", "-o", "a.png"}, "--lat 0x5A: a latitude from -90 to 90"},
+      {{"--utc-offset", "0x10", "-o", "a.png"}, "--utc-offset 0x10: hours between -24 and 24"},
+      {{"--lon", "1e-400", "-o", "a.png"}, "--lon 1e-400: a longitude between -360 and 360"},
+      {{"--az", "inf", "-o", "a.png"}, "--az inf: an azimuth between -360 and 360"},
+      {{"--el", "1e", "-o", "a.png"}, "--el 1e: an elevation from 0 to 90"},
+      {{"--el", ".", "-o", "a.png"}, "--el .: an elevation from 0 to 90"},
+      {{"--el", "+-1", "-o", "a.png"}, "--el +-1: an elevation from 0 to 90"},
       {{"--find", std::string(51, 'a'), "-o", "a.png"}, "--find " + std::string(51, 'a') + ": a name of 2 to 50 characters"},
       {{"--zoom", "1.5", "-o", "a.png"}, "--zoom 1.5: a whole number of steps from -100 to 100"},
       {{"--mode", "17", "-o", "a.png"}, "--mode 17: video mode 16 (640 x 350), 18 (640 x 480) or 258 (800 x 600)"},
@@ -127,6 +142,19 @@ TEST(ShotOptions, BadInputIsRefusedWithOneLineNamingIt) {
     std::string error;
     EXPECT_EQ(parse(c.words, r, error), ParseResult::error) << c.line;
     EXPECT_EQ(error, c.line);
+  }
+}
+
+TEST(ShotOptions, DecimalNumbersAreTakenInTheirUsualForms) {
+  const std::pair<const char*, double> cases[] = {
+      {"45", 45}, {"+45", 45}, {"-45", -45}, {"45.", 45}, {".5", 0.5}, {"-0.25", -0.25},
+      {"4.5e1", 45}, {"450E-1", 45}, {"4.5e+1", 45}, {"1e-300", 1e-300}, {"0", 0}, {"-0.0", 0},
+  };
+  for (const auto& [text, degrees] : cases) {
+    ShotRequest r;
+    std::string error;
+    ASSERT_EQ(parse({"--lat", text, "-o", "a.png"}, r, error), ParseResult::run) << text << ": " << error;
+    EXPECT_EQ(*r.latitude_deg, degrees) << text;
   }
 }
 
