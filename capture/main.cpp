@@ -15,6 +15,14 @@ int decimal(const char* text) {
 
 }  // namespace
 
+// What the machine's --help says of the program.
+extern const char* const program_usage = "1 FILE X1 Y1 X2 Y2 | 2 FILE [X Y]";
+extern const char* const program_about =
+    "Saves (1) a rectangle of the graphics screen to FILE, X1 to X2 in bytes of 8\n"
+    "pixels, Y1 to Y2 in pixels; or restores (2) FILE with its upper left corner\n"
+    "at X Y (default: where it was saved).\n";
+extern const char* const program_example = "pixvault 1 sky.cap 0 0 79 479";
+
 int program_main(int argc, char** argv) {
   const int nargs = argc - 1;
   if (nargs < 2 || nargs > 6) {

@@ -48,6 +48,12 @@ int requestedmode(int argc, char** argv, int first) {
 
 // The machine's option reader leaves these words to the program.
 extern const char* const program_options[] = {kPreciseOption, nullptr};
+// What the machine's --help says of the program.
+extern const char* const program_usage = "[--precise] [MODE]";
+extern const char* const program_about =
+    "The planetarium. MODE: 16 (640 x 350), 18 (640 x 480), 258 (800 x 600), or\n"
+    "none for the best the adapter has. --precise: the precise model's positions.\n";
+extern const char* const program_example = "kosmiran --headless --script tour.txt --screenshot sky.png 18";
 
 void STARTUP(int argc, char** argv) {
   reset_interaction_state(g);

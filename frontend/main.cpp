@@ -16,11 +16,18 @@
 // arguments that follow the machine options.
 int program_main(int argc, char** argv);
 
-// The program's own options: words that end the machine options as the
-// program's first argument would, so that "kosmiran --precise 18" reaches
-// the program whole. A program with options of its own defines this list
-// (null-terminated); for the others this empty one stands in.
+// The program's own options: words that the machine's option reader leaves
+// to the program, so that "kosmiran --precise --headless 18" reaches the
+// program as "--precise 18". A program with options of its own defines this
+// list (null-terminated); for the others this empty one stands in.
 [[gnu::weak]] extern const char* const program_options[] = {nullptr};
+
+// What --help says of the program: its part of the usage line, what it
+// does (lines ending in a newline) and an example. A program defines these;
+// for one that does not, their addresses are null.
+[[gnu::weak]] extern const char* const program_usage;
+[[gnu::weak]] extern const char* const program_about;
+[[gnu::weak]] extern const char* const program_example;
 
 namespace {
 
@@ -44,7 +51,12 @@ int main(int argc, char** argv) {
   std::string error;
   switch (frontend::parse_options(argc, argv, options, error, program_options)) {
     case frontend::ParseResult::help:
-      std::fputs(frontend::options_help(options.machine.program_name, program_options).c_str(), stdout);
+      std::fputs(frontend::options_help(options.machine.program_name,
+                                        {&program_usage ? program_usage : "[arguments]",
+                                         &program_about ? program_about : "",
+                                         &program_example ? program_example : nullptr})
+                     .c_str(),
+                 stdout);
       return 0;
     case frontend::ParseResult::error: refuse(options.machine.program_name, error);
     case frontend::ParseResult::run: break;
@@ -73,7 +85,7 @@ int main(int argc, char** argv) {
   if (window) window->machine_powered_on();
 
   std::vector<char*> program_args{argc > 0 ? argv[0] : nullptr};
-  for (int i = options.program_arg_index; i < argc; ++i) program_args.push_back(argv[i]);
+  program_args.insert(program_args.end(), options.program_args.begin(), options.program_args.end());
   const int program_argc = static_cast<int>(program_args.size());
   program_args.push_back(nullptr);
   pc::exit_program(program_main(program_argc, program_args.data()));

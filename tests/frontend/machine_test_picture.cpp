@@ -8,6 +8,9 @@
 
 // An option of the program's own, which the machine leaves to it.
 extern const char* const program_options[] = {"--mark", nullptr};
+extern const char* const program_usage = "[--mark] [words]";
+extern const char* const program_about = "Shows the test picture and lists the keys read until Esc.\n";
+extern const char* const program_example = "machine_test_picture --headless --script keys.txt";
 
 int program_main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) pc::print("argument %s\n", argv[i]);

@@ -81,9 +81,14 @@ TEST(HeadlessRun, ArgumentsAfterTheMachineOptionsGoToTheProgram) {
   EXPECT_TRUE(contains(plain.out, "argument 18\nargument --adapter\n")) << plain.out;
   RunResult dashed = run_program(kProgram, {"--headless", "--", "--scale"}, dir);
   EXPECT_TRUE(contains(dashed.out, "argument --scale\n")) << dashed.out;
-  // An option of the program's own ends the machine's, as a plain word does.
+  // The program's own options go to it in any order with the machine's, and
+  // before its arguments; a plain word still ends the machine options.
   RunResult own = run_program(kProgram, {"--headless", "--mark", "18", "--adapter"}, dir);
   EXPECT_TRUE(contains(own.out, "argument --mark\nargument 18\nargument --adapter\n")) << own.out;
+  write_file(dir + "/s.txt", "key Esc\n");
+  RunResult first = run_program(kProgram, {"--mark", "--headless", "--script", "s.txt", "--mark", "x"}, dir);
+  EXPECT_EQ(first.status, 0) << first.err;
+  EXPECT_TRUE(contains(first.out, "argument --mark\nargument --mark\nargument x\ndrawing")) << first.out;
 }
 
 TEST(MachineOptions, ChdirKeepsTheScriptScreenshotAndShotsInTheFolderItWasStartedIn) {
@@ -188,12 +193,13 @@ TEST(MachineOptions, WindowWithoutADisplayIsRefusedInsteadOfWaitingForEver) {
   EXPECT_FALSE(contains(run.out, "drawing"));
 }
 
-TEST(MachineOptions, HelpListsEveryOption) {
+TEST(MachineOptions, HelpListsEveryOptionOnOneScreen) {
   RunResult run = run_program(kProgram, {"--help"}, test_directory());
   EXPECT_EQ(run.status, 0);
   for (const char* option : {"--headless", "--script", "--screenshot", "--adapter", "vesa-no-102",
                              "vesa-102-unsupported", "vga-mode18", "ega", "--no-mouse", "--heap-bytes",
-                             "--scale", "--fullscreen", "--mute", "--chdir", "--attach", "--help", "--mark"})
+                             "--scale", "--fullscreen", "--mute", "--chdir", "--attach", "--help", "--mark",
+                             "Example: machine_test_picture --headless"})
     EXPECT_TRUE(contains(run.out, option)) << option;
   EXPECT_FALSE(contains(run.out, "drawing"));
 }

@@ -2,6 +2,7 @@
 // every line that cannot be understood.
 #include <gtest/gtest.h>
 
+#include "frontend/key_names.h"
 #include "frontend/script.h"
 #include "tests/frontend/run_program.h"
 
@@ -48,6 +49,42 @@ TEST(Script, MouseClickWaitAndShotCarryTheirArguments) {
   EXPECT_TRUE(parse("   ").empty());
 }
 
+// What a script does, one line of text per event.
+std::string events_text(const std::vector<ScriptEvent>& events) {
+  std::string text;
+  for (const ScriptEvent& e : events) {
+    text += std::to_string(static_cast<int>(e.kind)) + ":";
+    for (uint16_t k : e.keys) text += std::to_string(k) + ",";
+    text += " " + std::to_string(e.x) + " " + std::to_string(e.y) + " " + std::to_string(e.button) + " " +
+            std::to_string(e.wait_ms) + " " + e.path + "\n";
+  }
+  return text;
+}
+
+TEST(Script, AHashAfterACommandStartsACommentOnEveryKindOfLine) {
+  const std::pair<const char*, const char*> same[] = {
+      {"key F2   # leave the title", "key F2"},
+      {"key F2#no blank needed", "key F2"},
+      {"keys d d Esc # queued together", "keys d d Esc"},
+      {"type Sirius   # one key at a time", "type Sirius"},
+      {"type  two  blanks\t# kept inside and in front", "type  two  blanks"},
+      {"type \"Sirius\" # quoted", "type Sirius"},
+      {"mouse 10 20# aim", "mouse 10 20"},
+      {"click right # open", "click right"},
+      {"wait 5 #", "wait 5"},
+      {"shot sky.png  # the end", "shot sky.png"},
+  };
+  for (const auto& [with, without] : same) EXPECT_EQ(events_text(parse(with)), events_text(parse(without))) << with;
+
+  // In quotes a # is typed, like any other character.
+  std::vector<ScriptEvent> expected = parse("type C");
+  for (const char* name : {"#", " ", "m"}) {
+    expected.push_back(expected[0]);
+    expected.back().keys = {*frontend::key_word_for(name)};
+  }
+  EXPECT_EQ(events_text(parse("type \"C# m\"  # a chord")), events_text(expected));
+}
+
 TEST(Script, LinesThatCannotBeUnderstoodAreRefusedWithTheProblem) {
   struct Bad {
     std::string line;
@@ -62,6 +99,11 @@ TEST(Script, LinesThatCannotBeUnderstoodAreRefusedWithTheProblem) {
       {"keys a Ctrl-Q7", "unknown key name 'Ctrl-Q7'"},
       {"type", "'type' needs the text"},
       {"type caf\xC3\xA9", "unknown key name"},
+      {"type # no text before the comment", "'type' needs the text"},
+      {"type \"\"", "'type' needs the text"},
+      {"type \"no end", "needs its closing quote"},
+      {"type \"a\" b", "followed by 'b'"},
+      {"key # the key is in the comment", "'key' needs one key name"},
       {"mouse 10", "'mouse' needs two pixel coordinates"},
       {"mouse -1 5", "'mouse' needs two pixel coordinates"},
       {"mouse 1 2x", "'mouse' needs two pixel coordinates"},

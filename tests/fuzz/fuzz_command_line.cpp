@@ -1,5 +1,6 @@
 // Fuzz target: the machine's command line. The input is the argument words,
 // separated by NUL bytes; every word list is run, help or a refusal.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -32,12 +33,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const int argc = static_cast<int>(words.size());
   switch (frontend::parse_options(argc, argv.data(), options, error)) {
     case frontend::ParseResult::run:
-      if (options.program_arg_index < 1 || options.program_arg_index > argc) fuzz::broken("program words outside argv");
+      for (char* word : options.program_args)
+        if (std::find(argv.begin() + 1, argv.end() - 1, word) == argv.end() - 1)
+          fuzz::broken("program words outside argv");
       break;
     case frontend::ParseResult::error:
       if (error.empty()) fuzz::broken("a refusal without a message");
       break;
-    case frontend::ParseResult::help: frontend::options_help(options.machine.program_name); break;
+    case frontend::ParseResult::help: frontend::options_help(options.machine.program_name, {"", "", nullptr}); break;
   }
   return 0;
 }
