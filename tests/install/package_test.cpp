@@ -1,5 +1,5 @@
-// The Debian package made by cpack: its control fields, and its programs
-// run headless from the package unpacked into a scratch root.
+// The Debian package made by cpack: its control fields, lintian's verdict,
+// and its programs run headless from the package unpacked into a scratch root.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -34,9 +34,16 @@ TEST(DebianPackage, DependsOnTheLibrariesItLinksAndItsProgramsRunFromAScratchRoo
   const std::string root = dir + "/root", home = dir + "/home";
   ASSERT_EQ(run_program("/usr/bin/dpkg-deb", {"--extract", deb, root}, dir).status, 0);
   for (const char* path : {"usr/bin/kosmiran", "usr/libexec/kosmiran/pixvault", "usr/share/kosmiran/kosmini.dat",
-                           "usr/share/man/man1/kosmiran.1", "usr/share/applications/kosmiran.desktop",
-                           "usr/share/icons/hicolor/48x48/apps/kosmiran.png", "usr/share/doc/kosmiran/LICENSE"})
+                           "usr/share/man/man1/kosmiran.1.gz", "usr/share/applications/kosmiran.desktop",
+                           "usr/share/icons/hicolor/48x48/apps/kosmiran.png", "usr/share/doc/kosmiran/LICENSE",
+                           "usr/share/doc/kosmiran/copyright", "usr/share/doc/kosmiran/changelog.gz"})
     EXPECT_TRUE(fs::exists(root + "/" + path)) << path;
+
+  // Debian's own checker finds no error in it (its warnings and notes are
+  // advice: a package built outside Debian's tools draws several).
+  const RunResult lint = run_program("/usr/bin/lintian", {"--fail-on", "error", deb}, dir);
+  EXPECT_EQ(lint.status, 0) << lint.out << lint.err;
+  EXPECT_FALSE(contains(lint.out, "E: ")) << lint.out;
 
   // The packaged programs: a capture from the map, saved settings, and the
   // capture as a picture.

@@ -42,8 +42,8 @@ TEST(Install, PutsProgramsDataNotesPagesAndMenuEntryInTheirPlacesUnderThePrefix)
   std::vector<std::string> expected = {
       "bin/kosmiran", "bin/kosmiran-shot", "bin/pixvault", "bin/capture2png", "libexec/kosmiran/kosmiran", "libexec/kosmiran/pixvault",
       "share/doc/kosmiran/README.md", "share/doc/kosmiran/LICENSE", "share/doc/kosmiran/NOTES.md",
-      "share/doc/kosmiran/notes/constants.md", "share/man/man1/kosmiran.1", "share/man/man1/pixvault.1",
-      "share/man/man1/capture2png.1", "share/man/man1/kosmiran-shot.1", "share/applications/kosmiran.desktop"};
+      "share/doc/kosmiran/notes/constants.md", "share/man/man1/kosmiran.1.gz", "share/man/man1/pixvault.1.gz",
+      "share/man/man1/capture2png.1.gz", "share/man/man1/kosmiran-shot.1.gz", "share/applications/kosmiran.desktop"};
   for (int size : kIconSizes)
     expected.push_back("share/icons/hicolor/" + std::to_string(size) + "x" + std::to_string(size) + "/apps/kosmiran.png");
   for (const std::string& path : expected) EXPECT_TRUE(fs::exists(prefix + "/" + path)) << path;
@@ -172,7 +172,7 @@ TEST(InstalledManPages, RenderWithoutWarningsHoldTheirSectionsAndKeepQuotesAsTyp
       {"capture2png", {"SYNOPSIS", "EXIT STATUS"}},
   };
   for (const Page& page : pages) {
-    const std::string path = dir + "/prefix/share/man/man1/" + page.name + ".1";
+    const std::string path = dir + "/prefix/share/man/man1/" + page.name + ".1.gz";
     const RunResult r = run_with_home("/usr/bin/man", dir, {"--warnings", "-l", path}, dir,
                                       {"LC_ALL=C.UTF-8", "MANWIDTH=80", "MAN_KEEP_FORMATTING="});
     EXPECT_EQ(r.status, 0) << page.name;

@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr const char* kUsage = "usage: capture2png CAPTURE-FILE PNG-FILE";
+
 int fail(const std::string& message) {
   std::fprintf(stderr, "capture2png: %s\n", message.c_str());
   return 1;
@@ -19,7 +21,16 @@ int fail(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) return fail("usage: capture2png CAPTURE-FILE PNG-FILE");
+  if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+    std::printf(
+        "%s\n"
+        "A capture file made by pixvault (the key p of kosmiran: map1, map2, ...) as\n"
+        "a PNG picture in the colours the display shows.\n\n"
+        "Example: capture2png \"$(kosmiran --where)/map1\" map1.png\n",
+        kUsage);
+    return 0;
+  }
+  if (argc != 3) return fail(kUsage);
   const std::string capture = argv[1];
   std::FILE* file = std::fopen(capture.c_str(), "rb");
   if (file == nullptr) return fail(capture + ": cannot be opened");
