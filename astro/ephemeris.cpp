@@ -2,6 +2,7 @@
 // and per body.
 #include "astro/ephemeris.h"
 
+#include "astro/bodies.h"
 #include "astro/frames.h"
 #include "astro/moon.h"
 #include "astro/planets.h"
@@ -9,8 +10,6 @@
 #include "control/state.h"
 
 namespace {
-
-constexpr int kMoon = 9;
 
 // The refraction of the precise frames, for a direction of either model.
 void see(double dir[3], Seen seen) {
@@ -44,18 +43,18 @@ double bodyplace(int k, double eps, const double earthpos[3], double dir[3], See
 }
 
 double bodyplace(int k, double eps, double dir[3], Seen seen) {
-  const double* e = PLANETPOS(g.julday, g.uthours, 2);
+  const double* e = PLANETPOS(g.julday, g.uthours, body::earth);
   const double earthpos[3] = {e[0], e[1], e[2]};
   return bodyplace(k, eps, earthpos, dir, seen);
 }
 
 double moonplace(double dir[3], Seen seen) {
-  if (!g.precise || !precisecovers(kMoon)) {
+  if (!g.precise || !precisecovers(body::moon)) {
     moondirection(g.tcent, g.lsthours, g.latitude, dir);
     if (g.precise) see(dir, seen);
     return moondistance(g.tcent);
   }
-  precisebody(kMoon, dir);
+  precisebody(body::moon, dir);
   see(dir, seen);
   return precisemoondistance();
 }

@@ -16,8 +16,9 @@ void skyframes();
 // for a star without a direction, as stardirection.
 bool starplace(int s, double dir[3], Seen seen = Seen::observed);
 
-// Sun or planet k (0..8, 2 the Sun): the simple model's geocentric direction
-// with obliquity eps and the Earth at earthpos (PLANETPOS body 2), or the
+// Sun or planet k (below body::heliocentric): the simple model's geocentric
+// direction with obliquity eps and the Earth at earthpos (PLANETPOS of
+// body::earth), or the
 // precise place. Returns the distance in AU.
 double bodyplace(int k, double eps, const double earthpos[3], double dir[3], Seen seen = Seen::observed);
 double bodyplace(int k, double eps, double dir[3], Seen seen = Seen::observed);
@@ -27,6 +28,6 @@ double bodyplace(int k, double eps, double dir[3], Seen seen = Seen::observed);
 // centre in Earth radii.
 double moonplace(double dir[3], Seen seen = Seen::observed);
 
-// True when the precise model is on but body k (0..9) is placed by the
+// True when the precise model is on but body k (any body::Number) is placed by the
 // simple model at the instant of the last skyframes (outside its theory's years).
 bool simplestandsin(int k);

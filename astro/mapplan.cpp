@@ -16,12 +16,12 @@
 #include "skymap/projection.h"
 #include "skymap/symbols.h"
 
-PlanXY planxy[10];
+PlanXY planxy[body::count];
 
 namespace {
 
-// plotsymbol type of bodies 0..8 (the Sun, 2, has a disc instead).
-constexpr int kSymbolCode[9] = {1, 0, 0, 40, 0, 1, 4, 9, 9};
+// plotsymbol type of the planets (the Sun has a disc instead).
+constexpr int kSymbolCode[body::heliocentric] = {1, 0, 0, 40, 0, 1, 4, 9, 9};
 
 double* scratchvector(const char* name) {
   auto* v = static_cast<double*>(pc::far_calloc(3, sizeof(double)));
@@ -44,20 +44,20 @@ const double* MAPPLAN(int mode) {
   // xe holds the Earth's heliocentric position, computed once for all
   // bodies; y the direction of the planet in hand.
   const double eps = OBLIQUITY(g.tcent);
-  std::memcpy(xe, PLANETPOS(g.julday, g.uthours, 2), 3 * sizeof(double));
+  std::memcpy(xe, PLANETPOS(g.julday, g.uthours, body::earth), 3 * sizeof(double));
   double sundir[3], view[3];
-  bodyplace(2, eps, xe, sundir);
+  bodyplace(body::sun, eps, xe, sundir);
 
   if (mode != kMoonOnly) {
-    for (int i = 0; i < 9; ++i) planxy[i].x = kOffMap;
+    for (int i = 0; i < body::heliocentric; ++i) planxy[i].x = kOffMap;
     std::strcpy(list, "Visible Planets:");
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < body::heliocentric; ++i) {
       int16_t px, py;
-      if (i == 2) {
+      if (i == body::sun) {
         // The Sun is entered even below the horizon; its disc is clipped
         // pixel by pixel.
         if (!projectview(sundir, view, px, py)) continue;
-        planxy[2] = {px, py};
+        planxy[body::sun] = {px, py};
         SUNMOONDISC(px, py, nullptr, nullptr, g.hfield, squarepixels, 0);
         continue;
       }
@@ -73,12 +73,12 @@ const double* MAPPLAN(int mode) {
 
   double sunview[3];
   rotate(viewmat, sundir, sunview);
-  planxy[9].x = kMoonOffMap;
+  planxy[body::moon].x = kMoonOffMap;
   moonplace(moon);
   double moonview[3];
   int16_t mx, my;
   if (projectview(moon, moonview, mx, my)) {
-    planxy[9] = {mx, my};
+    planxy[body::moon] = {mx, my};
     SUNMOONDISC(mx, my, moonview, sunview, g.hfield, squarepixels, 1);
   }
   pc::far_free(y);

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "astro/bodies.h"
+
 // Screen position of each body of bodyname as last drawn; x from kOffMap up
 // means the body is not on the map.
 inline constexpr int16_t kOffMap = 1000;       // a planet or the Sun
@@ -11,11 +13,11 @@ inline constexpr int16_t kMoonOffMap = 10000;  // the Moon
 struct PlanXY {
   int16_t x, y;
 };
-extern PlanXY planxy[10];
+extern PlanXY planxy[body::count];
 
-inline constexpr int kMoonOnly = 9;
+inline constexpr int kMoonOnly = body::moon;
 
-// Mode 9: the Moon only; returns its topocentric equatorial unit vector,
+// Mode kMoonOnly: the Moon only; returns its topocentric equatorial unit vector,
 // valid until the next call. Any other mode: every body, returns nullptr.
 const double* MAPPLAN(int mode);
 

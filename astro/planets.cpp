@@ -2,16 +2,17 @@
 // and the geocentric directions of the Sun and planets.
 #include <cmath>
 
+#include "astro/bodies.h"
 #include "astro/planets.h"
 #include "control/state.h"
 #include "data/arrays.h"
 
-const char bodyname[10][8] = {"Mercury", "Venus", "Sun", "Mars", "Jupiter",
+const char bodyname[body::count][8] = {"Mercury", "Venus", "Sun", "Mars", "Jupiter",
                               "Saturn", "Uranus", "Neptune", "Pluto", "Moon"};
 
 namespace {
 
-enum Body { mercury, venus, earth, mars, jupiter, saturn, uranus, neptune, pluto };
+using namespace body;
 
 // sum of c[first + j] * P[j] for j = 0..3: an element without its tau^4 term.
 double cubic(const double* c, int first, const double P[5]) {

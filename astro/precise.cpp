@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "astro/bodies.h"
 #include "astro/deltat.h"
 #include "astro/frames.h"
 #include "astro/pluto.h"
@@ -17,9 +18,9 @@
 
 namespace {
 
-enum Body { mercury, venus, sun, mars, jupiter, saturn, uranus, neptune, pluto, moon };
+using namespace body;
 // eraPlan94's number of each body of bodyname (0: not one of its planets).
-constexpr int kPlan94Number[10] = {1, 2, 0, 4, 5, 6, 7, 8, 0, 0};
+constexpr int kPlan94Number[body::count] = {1, 2, 0, 4, 5, 6, 7, 8, 0, 0};
 constexpr double kEarthRadiusAu = 6378137.0 / ERFA_DAU;
 // Light-time iterations: the third changes nothing at the level of a
 // millisecond of arc even for Neptune.

@@ -21,14 +21,14 @@ inline constexpr double kPreciseEndYear = 3000;
 // Source: IERS Conventions 2010 through ERFA eraPnm06a, eraGst06a, eraEpv00.
 void precisesky();
 
-// True when the theory of body k (0..9, bodyname order) covers the instant
+// True when the theory of body k (a body::Number) covers the instant
 // prepared by precisesky: the planets and the Sun 1000..3000, Pluto's series
 // 1885..2099, the Moon's 1000..3000.
 bool precisecovers(int k);
 // The instant's decimal year (terrestrial time), for the panel's note.
 double preciseyear();
 
-// Given body k (0..9, 2 the Sun, 9 the Moon) that precisecovers; returns in
+// Given body k (a body::Number) that precisecovers; returns in
 // dir its apparent direction seen from the observer (light time, annual
 // aberration, topocentric, on the GCRS axes, which `precmat` carries to the
 // true equator of date) and its distance from the observer in AU.

@@ -1,6 +1,7 @@
 // The in-place keys: planet boxes and the status panel, switched on and off
 // without a new picture (the boxes are drawn in exclusive-or, the panel
 // restores the screen beneath it), and the capture of the screen.
+#include "astro/bodies.h"
 #include "astro/mapplan.h"
 #include "control/capture.h"
 #include "control/commands.h"
@@ -13,20 +14,18 @@
 
 namespace {
 
-constexpr int kAllPlanets = 9;
-constexpr int kSun = 2;
 constexpr int kBoxColour = 10;
 
 // A box around a planet that is on the map; drawing it again removes it.
-void togglebox(int body) {
-  if (planxy[body].x < kOffMap) markbox(planxy[body].x, planxy[body].y, kBoxColour);
+void togglebox(int k) {
+  if (planxy[k].x < kOffMap) markbox(planxy[k].x, planxy[k].y, kBoxColour);
 }
 
 // Keys 1, 2, 4..9 select Mercury, Venus, Mars..Pluto (3 would be the Earth).
-Then selectplanet(int body) {
-  g.boxplanet = static_cast<int16_t>(body);
+Then selectplanet(int k) {
+  g.boxplanet = static_cast<int16_t>(k);
   liftoverlays();
-  togglebox(body);
+  togglebox(k);
   putbackoverlays();
   return INPLACE;
 }
@@ -34,12 +33,12 @@ Then selectplanet(int body) {
 }  // namespace
 
 void drawboxes() {
-  if (g.boxplanet != kAllPlanets) {
+  if (g.boxplanet != kEveryPlanet) {
     togglebox(g.boxplanet);
     return;
   }
-  for (int body = 0; body < kAllPlanets; ++body) {
-    if (body != kSun) togglebox(body);
+  for (int k = 0; k < body::heliocentric; ++k) {
+    if (k != body::sun) togglebox(k);
   }
 }
 
@@ -55,17 +54,17 @@ Then boxestoggle() {
   return INPLACE;
 }
 
-Then mercurybox() { return selectplanet(0); }
-Then venusbox() { return selectplanet(1); }
-Then marsbox() { return selectplanet(3); }
-Then jupiterbox() { return selectplanet(4); }
-Then saturnbox() { return selectplanet(5); }
-Then uranusbox() { return selectplanet(6); }
-Then neptunebox() { return selectplanet(7); }
-Then plutobox() { return selectplanet(8); }
+Then mercurybox() { return selectplanet(body::mercury); }
+Then venusbox() { return selectplanet(body::venus); }
+Then marsbox() { return selectplanet(body::mars); }
+Then jupiterbox() { return selectplanet(body::jupiter); }
+Then saturnbox() { return selectplanet(body::saturn); }
+Then uranusbox() { return selectplanet(body::uranus); }
+Then neptunebox() { return selectplanet(body::neptune); }
+Then plutobox() { return selectplanet(body::pluto); }
 
 Then allplanetboxes() {
-  g.boxplanet = kAllPlanets;
+  g.boxplanet = kEveryPlanet;
   return REDRAW;
 }
 

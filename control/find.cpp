@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "astro/bodies.h"
 #include "astro/ephemeris.h"
 #include "astro/frames.h"
 #include "astro/planets.h"
@@ -33,7 +34,6 @@ constexpr int kPromptColumn = 6;  // after "FIND: "
 // back whole.
 constexpr int kBottomTextColumns = 79;
 static_assert(kNameChars + sizeof " is not recognized" - 1 <= kBottomTextColumns);
-constexpr int kSun = 2, kMoon = 9, kPlanetsAndSun = 9;
 constexpr int kBodyLetters = 3;
 
 char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
@@ -84,20 +84,20 @@ bool turnto(const double v[3], double belowcode, const char* name, size_t namesi
 
 bool findbody(int n) {
   if (n < kBodyLetters) return false;  // a two-letter entry never names a body
-  for (int i = 0; i < kPlanetsAndSun; ++i) {
+  for (int i = 0; i < body::heliocentric; ++i) {
     if (!prefixequal(bodyname[i], sizeof bodyname[i], nm, kBodyLetters)) continue;
     double v[3];
     bodyplace(i, OBLIQUITY(g.tcent), v);
-    if (turnto(v, kBodyBelowHorizon, bodyname[i], sizeof bodyname[i]) && i != kSun) {
+    if (turnto(v, kBodyBelowHorizon, bodyname[i], sizeof bodyname[i]) && i != body::sun) {
       g.boxplanet = static_cast<int16_t>(i);
     }
     return true;
   }
-  if (!prefixequal(bodyname[kMoon], sizeof bodyname[kMoon], nm, kBodyLetters)) return false;
-  // The Moon's topocentric direction, as MAPPLAN(9) computes it for the map.
+  if (!prefixequal(bodyname[body::moon], sizeof bodyname[body::moon], nm, kBodyLetters)) return false;
+  // The Moon's topocentric direction, as MAPPLAN(kMoonOnly) computes it for the map.
   double v[3];
   moonplace(v);
-  turnto(v, kMoonBelowHorizon, bodyname[kMoon], sizeof bodyname[kMoon]);
+  turnto(v, kMoonBelowHorizon, bodyname[body::moon], sizeof bodyname[body::moon]);
   return true;
 }
 

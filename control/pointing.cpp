@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "astro/bodies.h"
 #include "astro/ephemeris.h"
 #include "astro/frames.h"
 #include "astro/mapplan.h"
@@ -28,7 +29,6 @@ namespace {
 constexpr int kCrossColour = 9;
 constexpr int kArm = 6;
 constexpr int kNearEnough = 5;  // city-block distance in pixels, exclusive
-constexpr int kMoon = 9, kBodies = 10;
 constexpr int kBoxColour = 6, kBoxColumn = 2;
 // The name line ends where the visible-planets line begins, at column 47 of
 // the same row, as the message line it replaces does.
@@ -95,9 +95,9 @@ void drawinfobox(int object) {
     }
     return;
   }
-  const int body = -1 - object;
-  if (body == kMoon) {
-    // The topocentric direction of the map (as MAPPLAN(9) gives it), a
+  const int k = -1 - object;
+  if (k == body::moon) {
+    // The topocentric direction of the map (as MAPPLAN(kMoonOnly) gives it), a
     // J2000 vector like every body's: carried to the date as theirs are, so
     // that the Moon reads the RA and DEC of the stars it stands among. The
     // distance comes from the parallax series.
@@ -110,7 +110,7 @@ void drawinfobox(int object) {
     return;
   }
   double u[3];
-  const double distance = bodyplace(body, shortobliquity(g.tcent), u, Seen::apparent);
+  const double distance = bodyplace(k, shortobliquity(g.tcent), u, Seen::apparent);
   radecofdate(u, &ra, &dec);
   radeclines(ra, dec);
   std::snprintf(line, sizeof line, "DIST = %5.2f AU", distance);
@@ -193,7 +193,7 @@ int identify(int x, int y, int n) {
 
   // Ties go to the object met first: bodies before stars, lower index first.
   int nearest = -1, best = 0;
-  for (int i = 0; i < kBodies; ++i) {
+  for (int i = 0; i < body::count; ++i) {
     const int d = std::abs(planxy[i].y - y) + std::abs(planxy[i].x - x);
     if (nearest < 0 || d < best) nearest = i, best = d;
   }

@@ -4,11 +4,13 @@
 
 #include <cstdint>
 
-// The constellations of the catalogue, the entries of the find list, and
-// the `objsel` that names no object.
+// The constellations of the catalogue, the entries of the find list, the
+// `objsel` that names no object, and the `boxplanet` that boxes every
+// planet (one past the planets' numbers, astro/bodies.h).
 inline constexpr int kConstellations = 88;
 inline constexpr int kFindEntries = 415;
 inline constexpr int kNoObject = 10000;
+inline constexpr int kEveryPlanet = 9;
 
 struct ProgramState {
   // Observation parameters (persisted in kosmini.dat)
@@ -68,7 +70,7 @@ extern ProgramState g;
 inline void reset_interaction_state(ProgramState& s) {
   s.lastdir = 1;
   s.datechanged = 1;
-  s.boxplanet = 9;
+  s.boxplanet = kEveryPlanet;
   s.conplot = kConstellations;  // every constellation, until a find picks one
   s.ncons = kConstellations;
   s.nfind = kFindEntries;

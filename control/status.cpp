@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "astro/bodies.h"
 #include "astro/ephemeris.h"
 #include "astro/planets.h"
 #include "control/mouse.h"
@@ -24,7 +25,6 @@ void statusline(int row, const char* format, Value value) {
   puttext(2, row, line, 5);
 }
 
-constexpr int kBodies = 10;
 constexpr int kPanelColumns = 21;  // columns 2 to 22, within the saved region
 
 // With --precise, two more lines: the model, and the bodies the simple
@@ -32,12 +32,12 @@ constexpr int kPanelColumns = 21;  // columns 2 to 22, within the saved region
 void modellines() {
   char names[64] = "";
   int standins = 0;
-  for (int k = 0; k < kBodies; ++k) {
+  for (int k = 0; k < body::count; ++k) {
     if (!simplestandsin(k)) continue;
     const size_t used = std::strlen(names);
     std::snprintf(names + used, sizeof names - used, "%s%s", standins++ ? ", " : "", bodyname[k]);
   }
-  if (standins == kBodies) {
+  if (standins == body::count) {
     statusline(13, "Model = %s", "simple");
     statusline(14, "%s", "Precise 1000..3000");
     return;
