@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <initializer_list>
 
+#include "astro/angles.h"
 #include "astro/constants.h"
 #include "control/fatal.h"
 #include "data/arrays.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr double kElementDegToRadians = 0.017453278;
 // Every table entry the file fills: the element table, the lunar series,
 // three columns of the obliquity and of the precession series, and the
 // mean-element polynomials.
@@ -66,5 +66,5 @@ void READCONSTANTS() {
 
   // The element table is in degrees and degrees per day; a and e stay as read.
   for (int r = 0; r < 9; r++)
-    for (int column : {0, 1, 4, 5, 6}) plan[r][column] *= kElementDegToRadians;
+    for (int column : {0, 1, 4, 5, 6}) plan[r][column] *= angle::deg_to_rad;
 }

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "astro/angles.h"
 #include "astro/frames.h"
 #include "control/state.h"
 #include "data/arrays.h"
@@ -10,9 +11,6 @@ double precmat[9], horizmatrix[9], viewmat[9], dateviewmat[9];
 
 namespace {
 
-// Fixed degree factors of the observer's angles and of sidereal time.
-constexpr double kDegToRadians = 0.017453278;
-constexpr double kHoursToRadians = 0.26179916999999997;
 // cos and sin of the obliquity of the J2000.0 ecliptic.
 constexpr double kCosEps0 = 0.917482778;
 constexpr double kSinEps0 = 0.397775505;
@@ -75,8 +73,8 @@ void SKYMATRICES() {
   else
     polynomialprecession(g.tcent, p);
 
-  skymatrices(p, g.lsthours * kHoursToRadians, g.latitude * kDegToRadians, g.azimuth * kDegToRadians,
-              g.elevation * kDegToRadians);
+  skymatrices(p, g.lsthours * angle::hour_to_rad, g.latitude * angle::deg_to_rad, g.azimuth * angle::deg_to_rad,
+              g.elevation * angle::deg_to_rad);
 }
 
 void skymatrices(const double p[9], double lst, double latitude, double azimuth, double elevation) {
@@ -179,7 +177,7 @@ void radecofdate(const double r[3], double* rahours, double* decdegrees) {
   double q[3];
   rotate(precmat, r, q);
   double ra = std::atan2(q[1], q[0]);
-  if (ra < 0) ra += 6.2831853;
-  *rahours = ra * 3.819718634;
-  *decdegrees = std::asin(std::clamp(q[2], -1.0, 1.0)) * 57.29577951;
+  if (ra < 0) ra += angle::turn;
+  *rahours = ra * angle::rad_to_ra_hours;
+  *decdegrees = std::asin(std::clamp(q[2], -1.0, 1.0)) * angle::rad_to_dec_deg;
 }

@@ -1,6 +1,7 @@
 // The Moon's distance and topocentric direction from the lunar series.
 #include <cmath>
 
+#include "astro/angles.h"
 #include "astro/frames.h"
 #include "astro/moon.h"
 #include "data/arrays.h"
@@ -12,7 +13,7 @@ namespace {
 double series(int first, int count, double T, double (*f)(double)) {
   double s = 0;
   for (int k = first; k < first + 3 * count; k += 3)
-    s += mooncof[k] * f(mooncof[k + 1] + std::fmod(mooncof[k + 2] * T, 6.2831853));
+    s += mooncof[k] * f(mooncof[k + 1] + std::fmod(mooncof[k + 2] * T, angle::turn));
   return s;
 }
 
@@ -38,8 +39,8 @@ double moondistance(double T) { return 1 / std::sin(mooncof[32] + series(33, 4, 
 double moongeocentric(double T, double v[3]) {
   double lambda = mooncof[0] + mooncof[1] * T + series(2, 6, T, sine);
   double beta = series(20, 4, T, sine);
-  lambda = std::fmod(lambda, 6.2831853);
-  beta = std::fmod(beta, 6.2831853);
+  lambda = std::fmod(lambda, angle::turn);
+  beta = std::fmod(beta, angle::turn);
   const double R = moondistance(T);
   const double eps = OBLIQUITY(T);
   const double cb = std::cos(beta), sb = std::sin(beta), cl = std::cos(lambda), sl = std::sin(lambda);
@@ -57,7 +58,7 @@ double moongeocentric(double T, double v[3]) {
 double moondirection(double T, double lsthours, double latitude, double dir[3]) {
   double v[3];
   const double R = moongeocentric(T, v);
-  const double theta = lsthours * 0.26179916999999997, phi = latitude * 0.017453278;
+  const double theta = lsthours * angle::hour_to_rad, phi = latitude * angle::deg_to_rad;
   const double cp = std::cos(phi);
   v[0] -= cp * std::cos(theta);
   v[1] -= cp * std::sin(theta);

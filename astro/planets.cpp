@@ -2,6 +2,7 @@
 // and the geocentric directions of the Sun and planets.
 #include <cmath>
 
+#include "astro/angles.h"
 #include "astro/bodies.h"
 #include "astro/planets.h"
 #include "control/state.h"
@@ -49,7 +50,7 @@ void MEANELEMENTS(int32_t daynumber, double ut, int k) {
   double a = c[0];
   double lambda = cubic(c, 5, P);
   double kk = cubic(c, 10, P), hh = cubic(c, 15, P), qq = cubic(c, 20, P), pp = cubic(c, 25, P);
-  lambda -= 6.2831853 * std::trunc(lambda * 0.15915494327375637);
+  lambda -= angle::turn * std::trunc(lambda * angle::per_turn);
 
   // VSOP82 keeps the higher terms only where they matter for the body.
   if (k >= mars) a += c[1] * P[1];
@@ -107,7 +108,7 @@ const double* PLANETPOS(int32_t daynumber, double ut, int k) {
   } else {
     M = (ut * 0.041666666666666664 + daynumber - 2447201.0 - 0.5) * plan[k][6] + plan[k][4];
   }
-  M = std::fmod(M, 6.2831853);
+  M = std::fmod(M, angle::turn);
   const double* row = plan[k];
   const double e = row[3];
   const double nu = M + e * (2 - 0.25 * e * e) * std::sin(M) + 1.0833333333333333 * e * e * e * std::sin(3 * M) +

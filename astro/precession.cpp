@@ -1,14 +1,12 @@
 // The long-term obliquity and precession series and the short obliquity polynomial.
 #include <cmath>
 
+#include "astro/angles.h"
 #include "astro/frames.h"
 #include "control/state.h"
 #include "data/arrays.h"
 
 namespace {
-
-constexpr double kArcsecToRadians = 4.8481368e-06;
-constexpr double kSeriesDegToRadians = 0.017453292;
 
 // The tables come from kosmcons.dat in arcseconds and degrees; each is turned
 // into radians once, on its first use, and used as it stands from then on.
@@ -18,9 +16,9 @@ bool preconverted = false;
 void converttoradians(double (*table)[3], int rows, bool& converted) {
   if (converted) return;
   for (int r = 0; r < rows; r++) {
-    table[r][0] *= kArcsecToRadians;
-    table[r][1] *= kArcsecToRadians;
-    table[r][2] *= kSeriesDegToRadians;
+    table[r][0] *= angle::arcsec_to_rad;
+    table[r][1] *= angle::arcsec_to_rad;
+    table[r][2] *= angle::series_deg_to_rad;
   }
   converted = true;
 }
@@ -35,7 +33,7 @@ void converttoradians(double (*table)[3], int rows, bool& converted) {
 double OBLIQUITY(double T) {
   converttoradians(obl, 30, oblconverted);
   double s = 0;
-  for (int r = 0; r < 30; r++) s += obl[r][0] * std::cos(std::fmod(obl[r][1] * T + obl[r][2], 6.2831853));
+  for (int r = 0; r < 30; r++) s += obl[r][0] * std::cos(std::fmod(obl[r][1] * T + obl[r][2], angle::turn));
   return s + 0.40701096;
 }
 
@@ -48,7 +46,7 @@ double PRECESSION() {
   converttoradians(pre, 10, preconverted);
   const double years = g.tcent * 100.0 + 50.0;
   double s = 0;
-  for (int r = 0; r < 10; r++) s += pre[r][0] * std::sin(std::fmod(pre[r][1] * years + pre[r][2], 6.283185));
+  for (int r = 0; r < 10; r++) s += pre[r][0] * std::sin(std::fmod(pre[r][1] * years + pre[r][2], angle::precession_turn));
   return s + years * 0.00024453649 + 0.021956305;
 }
 

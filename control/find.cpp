@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "astro/angles.h"
 #include "astro/bodies.h"
 #include "astro/ephemeris.h"
 #include "astro/frames.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-constexpr double kRadToDeg = 57.29582717928403;
 constexpr int kPromptColumn = 6;  // after "FIND: "
 // The two bottom rows as far as their texts reach: the prompt row holds the
 // name line and the visible-planets line (columns 47 to 78 with every planet
@@ -76,8 +76,8 @@ bool turnto(const double v[3], double belowcode, const char* name, size_t namesi
     return false;
   }
   const double r = std::sqrt(h[0] * h[0] + h[1] * h[1] + h[2] * h[2]);
-  g.elevation = std::asin(h[2] / r) * kRadToDeg;
-  g.azimuth = std::atan2(h[0], h[1]) * kRadToDeg;
+  g.elevation = std::asin(h[2] / r) * angle::rad_to_deg;
+  g.azimuth = std::atan2(h[0], h[1]) * angle::rad_to_deg;
   if (g.azimuth < 0) g.azimuth += 360;
   return true;
 }

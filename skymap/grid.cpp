@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "astro/angles.h"
 #include "astro/frames.h"
 #include "control/mouse.h"
 #include "control/state.h"
@@ -19,9 +20,6 @@
 
 namespace {
 
-constexpr double kDegToRadians = 0.017453278;
-constexpr double kRadToDeg = 57.29582717928403;
-constexpr double kTwoPi = 6.2831853;
 constexpr int kLabelAttribute = 0x89;  // light blue, exclusive-or
 constexpr int kLineColour = 10;        // hour circles, and parallels near their label
 constexpr int kParallelColour = 2;
@@ -255,7 +253,7 @@ void GRID() {
       pc::print("Unable to assign memory in the GRID function");
       return;
     }
-    for (int d = 0; d <= 90; ++d) costable[d] = std::cos(d * kDegToRadians);
+    for (int d = 0; d <= 90; ++d) costable[d] = std::cos(d * angle::deg_to_rad);
   }
   auto* corners = static_cast<double(*)[4]>(pc::far_calloc(9, 4 * sizeof(double)));
   if (corners == nullptr) {
@@ -278,7 +276,7 @@ void GRID() {
                      : k % 4 == 1 ? std::sqrt(std::max(0.0, 1 - g.vfield * g.vfield))
                                   : std::sqrt(std::max(0.0, 1 - g.hfield * g.hfield));
     for (int i = 0; i < 3; ++i) corners[k][i] = a[k] * g.hfield * R[i] + b[k] * g.vfield * D[i] + c * F[i];
-    corners[k][3] = std::remainder(std::atan2(corners[k][1], corners[k][0]) - sight, kTwoPi);
+    corners[k][3] = std::remainder(std::atan2(corners[k][1], corners[k][0]) - sight, angle::turn);
   }
   std::copy(corners[0], corners[0] + 4, corners[8]);
   // A side may bulge past both its corners: take the extreme of the parabola
@@ -291,7 +289,7 @@ void GRID() {
       }
     }
   }
-  double low[4] = {1, 1, 1, kTwoPi}, high[4] = {-1, -1, -1, -kTwoPi};
+  double low[4] = {1, 1, 1, angle::turn}, high[4] = {-1, -1, -1, -angle::turn};
   for (int k = 0; k < 8; ++k) {
     for (int q = 0; q < 4; ++q) {
       low[q] = std::min(low[q], corners[k][q]);
@@ -303,13 +301,13 @@ void GRID() {
   double ramin = 0, ramax = 360;
   const bool poleinside = low[0] < 0 && high[0] > 0 && low[1] < 0 && high[1] > 0;
   if (!poleinside) {
-    ramin = (sight + low[3]) * kRadToDeg;
-    ramax = (sight + high[3]) * kRadToDeg;
+    ramin = (sight + low[3]) * angle::rad_to_deg;
+    ramax = (sight + high[3]) * angle::rad_to_deg;
     if (ramin < 0) ramin += 360;
     if (ramax < 0) ramax += 360;
   }
-  const double decmin = std::asin(std::clamp(low[2], -1.0, 1.0)) * kRadToDeg;
-  const double decmax = std::asin(std::clamp(high[2], -1.0, 1.0)) * kRadToDeg;
+  const double decmin = std::asin(std::clamp(low[2], -1.0, 1.0)) * angle::rad_to_deg;
+  const double decmax = std::asin(std::clamp(high[2], -1.0, 1.0)) * angle::rad_to_deg;
 
   mousehidecursor();
   selectwritemode2();

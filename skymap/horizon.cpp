@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "astro/angles.h"
 #include "control/mouse.h"
 #include "control/state.h"
 #include "data/arrays.h"
@@ -30,7 +31,7 @@ void horizondot(int x, int y) {
 // runs from the left edge to the centre and mirrors each column.
 void drawhorizon() {
   const double k = g.hfield / g.maphalfw;
-  const int s = static_cast<int>(g.maphalfh * std::sin(g.elevation * 0.01745329237161969) / g.vfield);
+  const int s = static_cast<int>(g.maphalfh * std::sin(g.elevation * angle::horizon_deg_to_rad) / g.vfield);
   std::fill(horizbrdr, horizbrdr + g.scrwidth, g.mapbottom);
   selectwritemode2();
   for (int i = 0; i <= g.maphalfw; ++i) {
