@@ -17,17 +17,17 @@ void setgc(uint8_t index, uint8_t value) {
 }
 
 void setmapmask(uint8_t planes) {
-  pc::outb(pc::kPortSequencerIndex, 2);
+  pc::outb(pc::kPortSequencerIndex, pc::kSeqMapMask);
   pc::outb(pc::kPortSequencerData, planes);
 }
 
 // Write mode 0, no set/reset, no rotation or function, every bit: each byte
 // written reaches the enabled plane unchanged.
 void selectplainwrites() {
-  setgc(1, 0x00);
-  setgc(3, 0x00);
-  setgc(5, 0x00);
-  setgc(8, 0xFF);
+  setgc(pc::kGcEnableSetReset, 0x00);
+  setgc(pc::kGcFunction, 0x00);
+  setgc(pc::kGcMode, 0x00);
+  setgc(pc::kGcBitMask, 0xFF);
 }
 
 // The rows and columns of the stored rectangle moved to (left, top) that lie
@@ -85,8 +85,8 @@ int loadcapture(const char* filename, int dx, int dy) {
     setmapmask(static_cast<uint8_t>(1 << plane));
     putplane(buffer, width, height, long{header.x1} + dx, long{header.y1} + dy, header.mode);
   }
-  setgc(2, 0);
-  setgc(4, 0);
+  setgc(pc::kGcColourCompare, 0);
+  setgc(pc::kGcReadMap, 0);
   setmapmask(0x0F);
   pc::far_free(buffer);
   std::fclose(file);

@@ -61,7 +61,7 @@ void savescreen(const char* filename, int ncorners, const int* corners) {
     // Each colour leaves the plane being read alone: the text never enters the file.
     const int colour = ((2 << plane) % 15) | 0x80;
     drawprogress(colour);
-    pc::outb(pc::kPortGcIndex, 4);
+    pc::outb(pc::kPortGcIndex, pc::kGcReadMap);
     pc::outb(pc::kPortGcData, static_cast<uint8_t>(plane));
     copyplane(header, rowbytesformode(mode), buffer);
     written = written && std::fwrite(buffer, 1, blockbytes, file) == blockbytes;

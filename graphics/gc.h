@@ -6,14 +6,9 @@
 
 #include "pc/adapter.h"
 
-inline constexpr uint8_t kGcSetReset = 0;
-inline constexpr uint8_t kGcEnableSetReset = 1;
-inline constexpr uint8_t kGcFunction = 3;
-inline constexpr uint8_t kGcReadMap = 4;
-inline constexpr uint8_t kGcMode = 5;
-inline constexpr uint8_t kGcDontCare = 7;
-inline constexpr uint8_t kGcBitMask = 8;
-inline constexpr uint8_t kSeqMapMask = 2;
+// The register indices are the machine's (pc/machine.h).
+using pc::kGcSetReset, pc::kGcEnableSetReset, pc::kGcFunction, pc::kGcReadMap, pc::kGcMode, pc::kGcDontCare,
+    pc::kGcBitMask, pc::kSeqMapMask;
 
 // One index/value pair to port 3CEh (index in the low byte).
 inline void gcset(uint8_t index, uint8_t value) {

@@ -6,7 +6,7 @@
 
 namespace pc {
 
-void detail::redecode_write(MachineBlock& m) { m.gc.write = decode_write(m.gc.reg, m.seq.reg[kMapMaskRegister]); }
+void detail::redecode_write(MachineBlock& m) { m.gc.write = decode_write(m.gc.reg, m.seq.reg[kSeqMapMask]); }
 
 uint8_t inb(uint16_t port) {
   MachineBlock& m = machine();

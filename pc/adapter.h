@@ -63,19 +63,19 @@ inline uint8_t rotate_right(uint8_t value, unsigned count) {
 inline GraphicsController::DecodedWrite decode_write(const std::array<uint8_t, 9>& r, uint8_t map_mask) {
   using Path = GraphicsController::DecodedWrite::Path;
   GraphicsController::DecodedWrite w;
-  const uint8_t mode = r[5] & 3;
-  const uint8_t function = (r[3] >> 3) & 3;
-  const bool general = (r[3] & 7) != 0 || function == 1 || function == 2 || mode == 1 || mode == 3;
+  const uint8_t mode = r[kGcMode] & 3;
+  const uint8_t function = (r[kGcFunction] >> 3) & 3;
+  const bool general = (r[kGcFunction] & 7) != 0 || function == 1 || function == 2 || mode == 1 || mode == 3;
   if (mode == 2) {
     w.from_colour = ~0u;
     w.from_data = 0;
   } else {
-    const uint32_t enable = expand_nibble(r[1]);
-    w.fixed = expand_nibble(r[0]) & enable;
+    const uint32_t enable = expand_nibble(r[kGcEnableSetReset]);
+    w.fixed = expand_nibble(r[kGcSetReset]) & enable;
     w.from_data = ~enable;
   }
   w.from_latch = function == 3 ? 0 : ~0u;
-  w.bit_mask = r[8] * kEveryPlane;
+  w.bit_mask = r[kGcBitMask] * kEveryPlane;
   if (general)
     w.path = Path::general;
   else if (mode == 2 && function == 0 && (map_mask & 0x0F) == 0x0F)
@@ -88,9 +88,8 @@ inline GraphicsController::DecodedWrite decode_write(const std::array<uint8_t, 9
 // Set/Reset, Enable Set/Reset, Data Rotate and Mode: the registers the
 // decoded write path is made from, besides the Map Mask and the Bit Mask,
 // which changes before nearly every pixel and so only changes its own part.
-inline constexpr uint16_t kDecodedRegisters = 1u << 0 | 1u << 1 | 1u << 3 | 1u << 5;
-inline constexpr uint8_t kBitMaskRegister = 8;
-inline constexpr uint8_t kMapMaskRegister = 2;
+inline constexpr uint16_t kDecodedRegisters = 1u << kGcSetReset | 1u << kGcEnableSetReset | 1u << kGcFunction |
+                                              1u << kGcMode;
 }  // namespace detail
 
 namespace detail {
@@ -104,7 +103,7 @@ void redecode_write(MachineBlock& m);
 inline void write_gc_register(MachineBlock& m, uint8_t index, uint8_t value) {
   if (index >= m.gc.reg.size()) return;
   m.gc.reg[index] = value;
-  if (index == kBitMaskRegister)
+  if (index == kGcBitMask)
     m.gc.write.bit_mask = value * kEveryPlane;
   else if ((kDecodedRegisters >> index) & 1)
     redecode_write(m);
@@ -113,7 +112,7 @@ inline void write_gc_register(MachineBlock& m, uint8_t index, uint8_t value) {
 inline void write_sequencer_register(MachineBlock& m, uint8_t index, uint8_t value) {
   if (index >= m.seq.reg.size()) return;
   m.seq.reg[index] = value;
-  if (index == kMapMaskRegister) redecode_write(m);
+  if (index == kSeqMapMask) redecode_write(m);
 }
 }  // namespace detail
 
@@ -158,10 +157,10 @@ inline uint8_t vram_read(uint16_t offset) {
   MachineBlock& m = machine();
   const uint32_t latch = m.vram[offset];
   m.latch = latch;
-  const uint8_t mode = m.gc.reg[5];
-  if ((mode & 0x08) == 0) return static_cast<uint8_t>(latch >> (8 * (m.gc.reg[4] & 3)));
-  const uint32_t care = detail::expand_nibble(m.gc.reg[7]);
-  uint32_t differ = (latch ^ detail::expand_nibble(m.gc.reg[2])) & care;
+  const uint8_t mode = m.gc.reg[kGcMode];
+  if ((mode & 0x08) == 0) return static_cast<uint8_t>(latch >> (8 * (m.gc.reg[kGcReadMap] & 3)));
+  const uint32_t care = detail::expand_nibble(m.gc.reg[kGcDontCare]);
+  uint32_t differ = (latch ^ detail::expand_nibble(m.gc.reg[kGcColourCompare])) & care;
   differ |= differ >> 16;
   differ |= differ >> 8;
   return static_cast<uint8_t>(~differ);
@@ -175,23 +174,23 @@ namespace detail {
 inline uint32_t through_controller(const MachineBlock& m, uint8_t data) {
   const auto r = m.gc.reg;
   const uint32_t latch = m.latch;
-  const uint8_t function = (r[3] >> 3) & 3;
-  uint32_t mask = r[8] * kEveryPlane;
+  const uint8_t function = (r[kGcFunction] >> 3) & 3;
+  uint32_t mask = r[kGcBitMask] * kEveryPlane;
   uint32_t value;
-  switch (r[5] & 3) {
+  switch (r[kGcMode] & 3) {
     case 1:
       return latch;  // the bit mask does not apply to latch copies
     case 2:
       value = apply_function(expand_nibble(data), latch, function);
       break;
     case 3:  // VGA: rotated data ANDed with the bit mask selects set/reset
-      mask &= rotate_right(data, r[3]) * kEveryPlane;
-      value = apply_function(expand_nibble(r[0]), latch, function);
+      mask &= rotate_right(data, r[kGcFunction]) * kEveryPlane;
+      value = apply_function(expand_nibble(r[kGcSetReset]), latch, function);
       break;
     default: {
-      const uint32_t enable = expand_nibble(r[1]);
-      const uint32_t rotated = rotate_right(data, r[3]) * kEveryPlane;
-      value = (expand_nibble(r[0]) & enable) | (rotated & ~enable);
+      const uint32_t enable = expand_nibble(r[kGcEnableSetReset]);
+      const uint32_t rotated = rotate_right(data, r[kGcFunction]) * kEveryPlane;
+      value = (expand_nibble(r[kGcSetReset]) & enable) | (rotated & ~enable);
       value = apply_function(value, latch, function);
       break;
     }
@@ -231,7 +230,7 @@ inline void vram_write(uint16_t offset, uint8_t data) {
     m.vram[offset] = latch ^ ((detail::expand_nibble(data) ^ latch) & w.bit_mask);
     return;
   }
-  const uint8_t map_mask = m.seq.reg[detail::kMapMaskRegister];
+  const uint8_t map_mask = m.seq.reg[kSeqMapMask];
   detail::store_planes(m, offset, detail::planes_for_write(m, data), map_mask);
 }
 

@@ -21,11 +21,22 @@ enum class AdapterProfile : uint8_t {
   vga_in_mode_18,        // plain VGA already in mode 18 at power-on
 };
 
+// The graphics controller's registers by index (what port 3CEh selects), and
+// the sequencer's Map Mask (port 3C4h).
+inline constexpr uint8_t kGcSetReset = 0;
+inline constexpr uint8_t kGcEnableSetReset = 1;
+inline constexpr uint8_t kGcColourCompare = 2;
+inline constexpr uint8_t kGcFunction = 3;  // Data Rotate: the count and the function
+inline constexpr uint8_t kGcReadMap = 4;
+inline constexpr uint8_t kGcMode = 5;
+inline constexpr uint8_t kGcMiscellaneous = 6;
+inline constexpr uint8_t kGcDontCare = 7;
+inline constexpr uint8_t kGcBitMask = 8;
+inline constexpr uint8_t kSeqMapMask = 2;
+
 struct GraphicsController {
   uint8_t index = 0;
-  // 0 Set/Reset, 1 Enable Set/Reset, 2 Colour Compare, 3 Data Rotate,
-  // 4 Read Map Select, 5 Mode, 6 Miscellaneous, 7 Colour Don't Care, 8 Bit Mask
-  std::array<uint8_t, 9> reg{0, 0, 0, 0, 0, 0, 0, 0x0F, 0xFF};
+  std::array<uint8_t, 9> reg{0, 0, 0, 0, 0, 0, 0, 0x0F, 0xFF};  // by the indices above
   // The write path of the registers above and the sequencer's Map Mask,
   // decoded when one of them is written (see adapter.h). On the decoded
   // paths a byte write brings, plane p in byte p, the value
@@ -46,7 +57,7 @@ struct GraphicsController {
 
 struct Sequencer {
   uint8_t index = 0;
-  std::array<uint8_t, 5> reg{0, 0, 0x0F, 0, 0};  // 2 = Map Mask
+  std::array<uint8_t, 5> reg{0, 0, 0x0F, 0, 0};  // the Map Mask at kSeqMapMask
 };
 
 struct MouseState {

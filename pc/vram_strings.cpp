@@ -44,7 +44,7 @@ void vram_fill(uint16_t offset, uint8_t data, std::size_t count) {
   // Registers, latches and data stay the same through a fill, so every byte
   // of it gets the same four plane bytes.
   const uint32_t planes = detail::planes_for_write(m, data);
-  const uint8_t map_mask = m.seq.reg[detail::kMapMaskRegister];
+  const uint8_t map_mask = m.seq.reg[kSeqMapMask];
   while (count > 0) {
     uint32_t* words = &m.vram[offset];
     const std::size_t piece = before_wrap(offset, count);
@@ -63,7 +63,7 @@ void vram_fill(uint16_t offset, uint8_t data, std::size_t count) {
 void vram_write_span(uint16_t offset, std::span<const uint8_t> data) {
   MachineBlock& m = machine();
   const GraphicsController::DecodedWrite w = m.gc.write;
-  const uint32_t enabled = detail::expand_nibble(m.seq.reg[detail::kMapMaskRegister]);
+  const uint32_t enabled = detail::expand_nibble(m.seq.reg[kSeqMapMask]);
   const uint32_t mask = w.bit_mask;
   // latch ^ ((value ^ (latch & from_latch)) & mask), the value's three parts
   // in bits of their own.

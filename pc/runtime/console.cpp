@@ -15,7 +15,7 @@ namespace {
 // The teletype colour of console text in graphics modes. Our BIOS model: the
 // graphics controller's Set/Reset value when it is non-zero, else white.
 uint8_t console_colour(const MachineBlock& m) {
-  const uint8_t set_reset = m.gc.reg[0] & 0x0F;
+  const uint8_t set_reset = m.gc.reg[kGcSetReset] & 0x0F;
   return set_reset ? set_reset : 15;
 }
 
