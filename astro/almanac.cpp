@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "astro/bodies.h"
 #include "astro/frames.h"
 #include "astro/precise.h"
 #include "astro/refraction.h"
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr double kDegree = M_PI / 180;
-constexpr int kSun = 2, kMoon = 9;
 constexpr double kAuKm = 149597870.7;
 constexpr double kSunRadiusKm = 696000, kMoonRadiusKm = 1737.4;
 // Samples per day. The cubic through four samples a quarter of an hour
@@ -49,8 +49,8 @@ Sample sample(const AlmanacTarget& t) {
   double radius = 0;
   if (t.body >= 0) {
     const double distance_km = precisebody(t.body, dir) * kAuKm;
-    if (t.body == kSun) radius = std::asin(kSunRadiusKm / distance_km);
-    if (t.body == kMoon) radius = std::asin(kMoonRadiusKm / distance_km);
+    if (t.body == body::sun) radius = std::asin(kSunRadiusKm / distance_km);
+    if (t.body == body::moon) radius = std::asin(kMoonRadiusKm / distance_km);
   } else {
     precisestar(t.star, dir);
   }
@@ -155,7 +155,7 @@ std::vector<AlmanacDay> almanacdays(const std::vector<AlmanacTarget>& targets, d
       const double e = std::asin(std::clamp(cubic(up[k], static_cast<int>(at[0]), at[1]), -1.0, 1.0)) / kDegree;
       day.transit_altitude_deg = e + refraction_deg(e);
     }
-    if (targets[k].body != kSun) continue;
+    if (targets[k].body != body::sun) continue;
     for (int t = 0; t < 3; ++t) {
       Curve centre = up[k];
       for (double& v : centre) v -= std::sin(-kTwilightDepressions[t] * kDegree);
@@ -175,7 +175,7 @@ MoonPhase moonphase(double jd, double latitude, double longitude) {
   const auto fraction = [&](double when) {
     setinstant(when, latitude, longitude);
     double sun[3], moon[3];
-    const double ds = precisebody(kSun, sun), dm = precisebody(kMoon, moon);
+    const double ds = precisebody(body::sun, sun), dm = precisebody(body::moon, moon);
     double tosun[3], toearth[3];
     for (int i = 0; i < 3; ++i) {
       tosun[i] = sun[i] * ds - moon[i] * dm;
