@@ -4,6 +4,8 @@
 // key script made for the request.
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -34,14 +36,15 @@ std::string read_text(const fs::path& path) {
   return in ? text.str() : "";
 }
 
-// The shipped data files: those of the install when this program is an
-// installed one (KOSMIRAN_INSTALLED_DATA is their folder relative to the
-// program's), else those of the source tree the build was made from.
+// The shipped data files: those of the source tree the build was made from
+// when this program is the one in the build folder, else those of its
+// install (KOSMIRAN_INSTALLED_DATA is their folder relative to the
+// program's), and only those: a file missing there is named there.
 fs::path shipped_data() {
   std::error_code ec;
-  const fs::path installed = fs::read_symlink("/proc/self/exe", ec).parent_path() / KOSMIRAN_INSTALLED_DATA;
-  if (!ec && fs::exists(installed / kSettingsFile, ec)) return installed.lexically_normal();
-  return KOSMIRAN_SHARE_DIR;
+  const fs::path program_folder = fs::read_symlink("/proc/self/exe", ec).parent_path();
+  if (ec || fs::equivalent(program_folder, KOSMIRAN_BUILD_DIR, ec)) return KOSMIRAN_SHARE_DIR;
+  return (program_folder / KOSMIRAN_INSTALLED_DATA).lexically_normal();
 }
 
 // Refuses an output that cannot be written before any work is done.
@@ -116,6 +119,8 @@ int main(int argc, char** argv) {
   if (!request.almanac) check_writable(request);
 
   const fs::path shipped = shipped_data();
+  if (access((shipped / kSettingsFile).c_str(), R_OK) != 0)
+    shot::refuse((shipped / kSettingsFile).string() + ": cannot read the shipped settings: " + std::strerror(errno));
   const std::string shipped_settings = read_text(shipped / kSettingsFile);
   std::string settings;
   if (!shot::settings_for(shipped_settings, request, settings, error))

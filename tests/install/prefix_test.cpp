@@ -159,6 +159,26 @@ TEST(InstalledShot, DrawsFromTheInstalledDataWhereverItIsStarted) {
   EXPECT_FALSE(fs::exists(dir + "/home"));  // nothing of the user's folder
 }
 
+TEST(InstalledShot, ReadsOnlyItsInstallAndNamesAFileMissingThere) {
+  const std::string dir = installed("install_shot_missing");
+  const std::string shipped = dir + "/prefix/share/kosmiran", shot = dir + "/prefix/bin/kosmiran-shot";
+  struct Case {
+    const char* removed;
+    std::string line;
+  };
+  const Case cases[] = {
+      {"kosmfind.dat", shipped + ": cannot read kosmfind.dat: No such file or directory"},
+      {"kosmini.dat", shipped + "/kosmini.dat: cannot read the shipped settings: No such file or directory"},
+  };
+  for (const Case& c : cases) {
+    fs::remove(shipped + "/" + c.removed);
+    const RunResult run = run_with_home(shot, dir + "/home", {"-o", "sky.png"}, dir);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "kosmiran-shot: " + c.line + "\n");
+    EXPECT_FALSE(fs::exists(dir + "/sky.png")) << "drawn from the build's data";
+  }
+}
+
 TEST(InstalledManPages, RenderWithoutWarningsHoldTheirSectionsAndKeepQuotesAsTyped) {
   const std::string dir = installed("install_man");
   struct Page {
