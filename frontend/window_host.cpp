@@ -104,12 +104,22 @@ void WindowHost::follow_wall_clock(Clock::time_point now) {
   }
 }
 
-int WindowHost::scale_for(const pc::ModeGeometry& g) const {
-  if (scale_option_ > 0) return scale_option_;
+int WindowHost::scale_for(const pc::ModeGeometry& g) {
   SDL_Rect usable{0, 0, 0, 0};
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
-  const int fit = std::min(usable.w * 9 / 10 / g.width_px, usable.h * 9 / 10 / g.height_px);
-  return std::max(1, fit);
+  const bool known = SDL_GetDisplayUsableBounds(0, &usable) == 0;
+  if (scale_option_ <= 0) {
+    if (!known) return 1;
+    return std::max(1, std::min(usable.w * 9 / 10 / g.width_px, usable.h * 9 / 10 / g.height_px));
+  }
+  // A scale asked for is capped at what the screen holds: a larger window
+  // would only cost memory (a gigabyte at 16) for pixels nobody sees.
+  const int fits = std::max(1, std::min(usable.w / g.width_px, usable.h / g.height_px));
+  if (!known || scale_option_ <= fits) return scale_option_;
+  if (!told_scale_cap_)
+    std::fprintf(stderr, "%s: --scale %d does not fit the screen (%d x %d): the window is at scale %d\n",
+                 pc::options().program_name.c_str(), scale_option_, usable.w, usable.h, fits);
+  told_scale_cap_ = true;
+  return fits;
 }
 
 void WindowHost::show_current_mode() {

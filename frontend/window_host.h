@@ -43,7 +43,7 @@ class WindowHost final : public WindowHostEntry {
   void present_if_changed();
   void rest();
   void sleep_until_retrace(Clock::time_point now);
-  int scale_for(const pc::ModeGeometry& g) const;
+  int scale_for(const pc::ModeGeometry& g);
   void close_window();
 
   struct SdlDeleter {
@@ -73,6 +73,7 @@ class WindowHost final : public WindowHostEntry {
   ScreenCopy shown_screen_;  // what the window shows now
   EmptyLooks looks_;
   bool sdl_running_ = false;
+  bool told_scale_cap_ = false;  // the line that a --scale was capped, said once
 };
 
 }  // namespace frontend

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -41,6 +42,38 @@ TEST(Window, OpensUnderXvfbShowsTheTestPictureAndTakesTheKeyboard) {
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find("key 1E61\nkey 1E41\nkey 1E01\nkey 3B00\nkey 4800\nkey 011B\n"), std::string::npos)
       << run.out;
+}
+
+TEST(Window, AScaleTooLargeForTheScreenIsCappedAtWhatFitsInOneLine) {
+  for (const char* tool : {"Xvfb", "xdotool"})
+    if (!on_path(tool)) GTEST_SKIP() << tool << " not installed (xvfb, xdotool)";
+  const std::string dir = test_directory();
+  const XDisplay display;
+  ASSERT_FALSE(display.name().empty()) << display.error();
+  write_file(dir + "/s.txt", "wait 60000\nkey Esc\n");
+  write_file(dir + "/run.sh",
+             "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" \"$1\" --mute --scale 16 --script s.txt &\n"
+             "program=$!\n"
+             ". \"$2\"\n"
+             "name='^MACHINE_TEST_PICTURE$'\n"
+             "focus_window \"$name\" || { kill $program; echo no window >&2; exit 1; }\n"
+             "eval \"$(xdotool getwindowgeometry --shell \"$(window_id \"$name\")\")\"\n"
+             "echo \"window $WIDTH x $HEIGHT\"\n"
+             "xdotool key Escape\n"
+             "wait $program\n");
+  const RunResult run = run_program(
+      "/usr/bin/env", {"DISPLAY=" + display.name(), "sh", "run.sh", TEST_PICTURE_PROGRAM, WINDOW_TOOLS}, dir);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::size_t at = run.out.find("window ");
+  ASSERT_NE(at, std::string::npos) << run.out;
+  int width = 0, height = 0;
+  ASSERT_EQ(std::sscanf(run.out.c_str() + at, "window %d x %d", &width, &height), 2) << run.out;
+  EXPECT_LE(width, 1024);
+  EXPECT_LE(height, 768);
+  const std::string said =
+      "machine_test_picture: --scale 16 does not fit the screen (1024 x 768): the window is at scale ";
+  EXPECT_EQ(run.err.rfind(said, 0), 0u) << run.err;
+  EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
 }
 
 // The samples SDL's disk audio driver wrote: 16-bit mono at 44.1 kHz, as
