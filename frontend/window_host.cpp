@@ -95,12 +95,13 @@ void WindowHost::close_window() {
   sdl_running_ = false;
 }
 
-void WindowHost::follow_wall_clock(Clock::time_point now) {
+void WindowHost::follow_wall_clock(Clock::time_point now, uint64_t at_most_us) {
   const auto since_start =
       static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(now - start_).count());
   if (since_start > advanced_us_) {
-    pc::advance_time_us(since_start - advanced_us_);
-    advanced_us_ = since_start;
+    const uint64_t step_us = std::min(since_start - advanced_us_, at_most_us);
+    pc::advance_time_us(step_us);
+    advanced_us_ += step_us;
   }
 }
 
@@ -173,12 +174,14 @@ void WindowHost::rest() {
 }
 
 // A program that waits for the retrace would spin through the rest of the
-// display's frame: the host sleeps until the retrace is due instead.
+// display's frame: the host sleeps until the retrace is due instead, and the
+// machine's clock stands at its start when the host wakes late.
 void WindowHost::sleep_until_retrace(Clock::time_point now) {
   const uint64_t into_frame_us = pc::machine().time_us % pc::kFrameUs;
   if (into_frame_us < pc::kRetraceUs) return;
-  std::this_thread::sleep_until(now + std::chrono::microseconds(pc::kFrameUs - into_frame_us));
-  follow_wall_clock(Clock::now());
+  const uint64_t due_in_us = pc::kFrameUs - into_frame_us;
+  std::this_thread::sleep_until(now + std::chrono::microseconds(due_in_us));
+  follow_wall_clock(Clock::now(), due_in_us);
 }
 
 void WindowHost::present() {

@@ -35,7 +35,8 @@ class WindowHost final : public WindowHostEntry {
   using Clock = std::chrono::steady_clock;
   explicit WindowHost(const LaunchOptions& options);
 
-  void follow_wall_clock(Clock::time_point now);
+  // Moves the machine's clock on to `now`, by at most `at_most_us`.
+  void follow_wall_clock(Clock::time_point now, uint64_t at_most_us = UINT64_MAX);
   void pump_events();
   void handle(const SDL_Event& event);
   void show_current_mode();

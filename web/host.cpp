@@ -5,6 +5,7 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "frontend/key_names.h"
@@ -41,6 +42,10 @@ EM_ASYNC_JS(void, page_wait_for_input, (int timeout_ms, double work_ms), {
   await KosmiranPage.waitForInput(timeout_ms, work_ms);
 });
 
+EM_ASYNC_JS(void, page_rest, (int timeout_ms), {
+  await KosmiranPage.rest(timeout_ms);
+});
+
 EM_ASYNC_JS(void, page_yield, (), {
   await KosmiranPage.yieldTurn();
 });
@@ -53,6 +58,17 @@ EM_JS(void, page_ended, (int status), {
   KosmiranPage.ended(status);
 });
 // clang-format on
+
+// The browser's timers come late by a millisecond or two: a wait for time
+// ends this long before the display's next frame, so that the retrace is
+// not missed (a wait for the retrace rests the rest of the way).
+constexpr uint64_t kTimerLateUs = 2000;
+
+// A wait for time, in ms: until shortly before the next frame starts.
+int ms_to_next_frame() {
+  const uint64_t due_in_us = pc::kFrameUs - pc::machine().time_us % pc::kFrameUs;
+  return static_cast<int>(due_in_us > kTimerLateUs ? (due_in_us - kTimerLateUs) / 1000 : 0);
+}
 
 uint32_t rgba_of(uint32_t rgb) {
   return 0xFF000000u | (rgb >> 16 & 0xFFu) | (rgb & 0xFF00u) | (rgb & 0xFFu) << 16;
@@ -67,12 +83,27 @@ WebHost::WebHost(std::optional<frontend::Script> script, WebRequests requests) :
   start_ms_ = emscripten_get_now();
 }
 
-void WebHost::follow_wall_clock(double now_ms) {
+void WebHost::follow_wall_clock(double now_ms, uint64_t at_most_us) {
   const auto since_start = static_cast<uint64_t>((now_ms - start_ms_) * 1000.0);
   if (since_start > advanced_us_) {
-    pc::advance_time_us(since_start - advanced_us_);
-    advanced_us_ = since_start;
+    const uint64_t step_us = std::min(since_start - advanced_us_, at_most_us);
+    pc::advance_time_us(step_us);
+    advanced_us_ += step_us;
   }
+}
+
+// A program that waits for the retrace would spin through the rest of the
+// display's frame: the page rests until it is due (in a hidden tab until it
+// shows again), and the machine's clock stands at the retrace's start when
+// the browser wakes it late.
+void WebHost::rest_until_retrace(double now_ms) {
+  const uint64_t into_frame_us = pc::machine().time_us % pc::kFrameUs;
+  if (into_frame_us < pc::kRetraceUs) return;
+  const uint64_t due_in_us = pc::kFrameUs - into_frame_us;
+  if (now_ms - last_present_ms_ >= kFrameMs) present();
+  page_rest(static_cast<int>((due_in_us + 999) / 1000));
+  follow_wall_clock(std::max(emscripten_get_now(), now_ms), due_in_us);
+  take_page_input();
 }
 
 void WebHost::present() {
@@ -154,13 +185,17 @@ void WebHost::poll(pc::Poll why) {
     present();
     // Nothing runs until the page has input for the program, unless the
     // program times something, or the address's keys are still to come.
-    page_wait_for_input(player_ ? 0 : timing_ ? static_cast<int>(kFrameMs) : kWaitForEver, work_ms);
+    page_wait_for_input(player_ ? 0 : timing_ ? ms_to_next_frame() : kWaitForEver, work_ms);
     looking_ = false;
     // The screen is as presented before the wait: the next frame is due a
     // frame from now, not at once.
     last_present_ms_ = emscripten_get_now();
     follow_wall_clock(last_present_ms_);
     take_page_input();
+    return;
+  }
+  if (why == pc::Poll::retrace) {
+    rest_until_retrace(now_ms);
     return;
   }
   // The page's input is taken at the browser's turns: while the program

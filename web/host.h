@@ -41,7 +41,9 @@ class WebHost final : public pc::Host {
  private:
   void take_page_input();
   bool program_waits(pc::Poll why);
-  void follow_wall_clock(double now_ms);
+  // Moves the machine's clock on to `now_ms`, by at most `at_most_us`.
+  void follow_wall_clock(double now_ms, uint64_t at_most_us = UINT64_MAX);
+  void rest_until_retrace(double now_ms);
 
   std::optional<frontend::ScriptPlayer> player_;
   WebRequests requests_;

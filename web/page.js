@@ -34,12 +34,20 @@ const KosmiranPage = (() => {
     if (event.kind === MOVE && last && last.kind === MOVE) queue.pop();
     queue.push(event);
     progress.given += 1;
+    wakeHost();
+  }
+
+  function wakeHost() {
     if (wake) {
       const resume = wake;
       wake = null;
       resume();
     }
   }
+  // A tab shown again wakes a program that rests while nothing is seen.
+  document.addEventListener("visibilitychange", () => {
+    if (!document.hidden) wakeHost();
+  });
 
   // --- the screen -----------------------------------------------------------
 
@@ -231,6 +239,21 @@ const KosmiranPage = (() => {
             }
           }, timeoutMs);
         }
+      });
+    },
+    // Resolves after timeoutMs or when input comes; in a hidden tab, where
+    // nothing is seen, only when input comes or the tab shows again.
+    rest(timeoutMs) {
+      if (queue.length || !running) return Promise.resolve();
+      return new Promise(resolve => {
+        wake = resolve;
+        if (document.hidden) return;
+        setTimeout(() => {
+          if (wake === resolve) {
+            wake = null;
+            resolve();
+          }
+        }, timeoutMs);
       });
     },
     // The browser's turn: events, painting; back as soon as it is done.

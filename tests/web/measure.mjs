@@ -1,7 +1,8 @@
 // The web page's figures for the README, in headless Chromium from a local
 // server: the size of the page's files, page load to the title screen, a
 // redraw in the page with each model beside the native redraw benchmark,
-// and the processor time of a page that waits for a key.
+// and the processor time of a page that waits for a key, on the animated
+// title (shown, and in a tab behind another) and on the map.
 //   node measure.mjs WEB_DIR NATIVE_BUILD_DIR
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
@@ -28,6 +29,21 @@ for (let i = 0; i < 5; ++i) {
   loads.push((await page.progress()).firstWaitMs);
 }
 
+// The page's share of a core over three seconds, by the browser's task time.
+async function taskShare() {
+  const before = await page.page.metrics();
+  await new Promise(done => setTimeout(done, 3000));
+  const after = await page.page.metrics();
+  return (after.TaskDuration - before.TaskDuration) / 3;
+}
+const titleShare = await taskShare();
+const other = await page.page.browser().newPage();
+await other.bringToFront();
+const hiddenState = await page.page.evaluate(() => document.visibilityState);
+const hiddenTitleShare = await taskShare();
+await other.close();
+await page.page.bringToFront();
+
 // The work of a key, from the moment the page hands it over to the
 // program's next wait for input: a date step (its redraw) and a key the
 // map ignores (what every key costs besides: the poll loop until the
@@ -53,10 +69,7 @@ for (const model of models) {
   model.ignoredMs = await workOf("j");
 }
 
-const before = await page.page.metrics();
-await new Promise(done => setTimeout(done, 3000));
-const after = await page.page.metrics();
-const idleShare = (after.TaskDuration - before.TaskDuration) / 3;
+const idleShare = await taskShare();
 
 await browser.close();
 server.close();
@@ -81,4 +94,5 @@ for (const m of models) {
   console.log(`${m.name} model: date step in the page, key to the next wait: median ${(m.stepMs * 1000).toFixed(0)} us; an ignored key ${(m.ignoredMs * 1000).toFixed(0)} us`);
   console.log(`${m.name} model: redraw in the page (the difference): ${redrawUs.toFixed(0)} us; native (redraw_bench ${m.benchmark}): ${native.toFixed(0)} us; ratio ${(redrawUs / native).toFixed(2)}x`);
 }
+console.log(`processor time of the title screen: ${(titleShare * 100).toFixed(2)} % of one core; behind another tab (${hiddenState}): ${(hiddenTitleShare * 100).toFixed(2)} %`);
 console.log(`processor time while the map waits for a key: ${(idleShare * 100).toFixed(2)} % of one core`);
