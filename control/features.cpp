@@ -5,10 +5,10 @@
 #include "astro/mapplan.h"
 #include "control/capture.h"
 #include "control/commands.h"
+#include "control/cursor.h"
 #include "control/features.h"
 #include "control/overlays.h"
 #include "control/state.h"
-#include "control/pointing.h"
 #include "control/status.h"
 #include "skymap/horizon.h"
 

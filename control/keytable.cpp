@@ -4,6 +4,7 @@
 
 #include "astro/calendar.h"
 #include "control/commands.h"
+#include "control/cursor.h"
 #include "control/find.h"
 #include "control/pointing.h"
 #include "control/skylayers.h"

@@ -2,7 +2,7 @@
 // and put back after it.
 #include "control/overlays.h"
 
-#include "control/pointing.h"
+#include "control/cursor.h"
 #include "control/state.h"
 #include "control/status.h"
 #include "graphics/savegraph.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "astro/moon.h"
-#include "control/pointing.h"
+#include "control/infobox.h"
 #include "tests/astro/tables.h"
 #include "tests/identify/celltext.h"
 #include "tests/skymap/observe.h"

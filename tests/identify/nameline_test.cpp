@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "astro/mapplan.h"
-#include "control/pointing.h"
+#include "control/identify.h"
 #include "graphics/text.h"
 #include "tests/identify/celltext.h"
 #include "tests/skymap/sky.h"
