@@ -10,7 +10,7 @@
 #include "bench/shipped_sky.h"
 #include "astro/frames.h"
 #include "astro/planets.h"
-#include "control/find.h"
+#include "control/findsearch.h"
 #include "control/state.h"
 #include "data/arrays.h"
 #include "data/findlist.h"

@@ -8,7 +8,7 @@
 
 #include "astro/mapplan.h"
 #include "astro/refraction.h"
-#include "control/find.h"
+#include "control/findsearch.h"
 #include "data/arrays.h"
 #include "tests/skymap/observe.h"
 #include "tests/skymap/sky.h"
