@@ -16,7 +16,9 @@
 #include "data/files.h"
 #include "frontend/script.h"
 #include "pc/pc.h"
+#include "places/gazetteer.h"
 #include "shot/almanac.h"
+#include "shot/observing.h"
 #include "shot/options.h"
 #include "shot/private_dir.h"
 #include "shot/refuse.h"
@@ -81,6 +83,21 @@ frontend::Script script_of(const shot::ShotRequest& r) {
   return script;
 }
 
+// --list-places: every place of the name, largest first, or the nearest names.
+[[noreturn]] void list_places(const std::string& text, const fs::path& gazetteer) {
+  std::string error;
+  const places::Gazetteer* g = shot::gazetteer_at(gazetteer.string(), error);
+  if (!g) shot::refuse(error);
+  const std::vector<const places::Place*> found = g->matches(text);
+  if (found.empty()) {
+    std::string nearest;
+    for (const std::string& name : g->nearest_names(text, 5)) nearest += (nearest.empty() ? "" : "; ") + name;
+    shot::refuse("no place \"" + text + "\" (nearest: " + nearest + ")");
+  }
+  for (const places::Place* p : found) std::printf("%s\n", g->listing(*p).c_str());
+  std::exit(std::fflush(stdout) == 0 ? 0 : 1);
+}
+
 // The almanac of the request, read from the settings and data files made
 // for it in `folder`, on standard output.
 [[noreturn]] void print_almanac(const shot::ShotRequest& r, const fs::path& folder) {
@@ -110,6 +127,9 @@ int main(int argc, char** argv) {
     case shot::ParseResult::error: shot::refuse(error);
     case shot::ParseResult::run: break;
   }
+  const fs::path shipped = shipped_data();
+  const fs::path gazetteer = shipped / shot::kGazetteerFile;
+  if (!request.list_places.empty()) list_places(request.list_places, gazetteer);
   // Relative output names are taken from the folder the command was
   // started in, which may have been removed since.
   std::error_code ec;
@@ -118,10 +138,15 @@ int main(int argc, char** argv) {
     shot::refuse("-o " + request.output + ": the folder this command was started in is gone (" + ec.message() + ")");
   if (!request.almanac) check_writable(request);
 
-  const fs::path shipped = shipped_data();
   if (access((shipped / kSettingsFile).c_str(), R_OK) != 0)
     shot::refuse((shipped / kSettingsFile).string() + ": cannot read the shipped settings: " + std::strerror(errno));
   const std::string shipped_settings = read_text(shipped / kSettingsFile);
+  std::string said;
+  if (!shot::settle_request(request, shipped_settings, gazetteer.string(), said, error)) shot::refuse(error);
+  // A place, zone or clock reading is said, so that the user sees which was
+  // taken (not into the almanac's JSON).
+  if ((!request.place.empty() || !request.zone.empty() || request.date_today || request.time_now) && !request.json)
+    std::printf("%s\n", said.c_str());
   std::string settings;
   if (!shot::settings_for(shipped_settings, request, settings, error))
     shot::refuse((shipped / kSettingsFile).string() + ": " + error);

@@ -2,9 +2,10 @@
 // value is checked where it enters, then the options against each other.
 #include "shot/options.h"
 
+#include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -95,6 +96,10 @@ bool apply_number(const char* text, ShotRequest& r, std::string& error, const ch
 }
 
 bool apply_date(const char* text, ShotRequest& r, std::string& error) {
+  if (std::string_view(text) == "today") {
+    r.date_today = true;
+    return true;
+  }
   // YYYY-MM-DD, the year with a minus sign before 1 AD.
   std::string_view rest(text);
   const bool bc = !rest.empty() && rest[0] == '-';
@@ -116,6 +121,10 @@ bool apply_date(const char* text, ShotRequest& r, std::string& error) {
 }
 
 bool apply_time(const char* text, ShotRequest& r, std::string& error) {
+  if (std::string_view(text) == "now") {
+    r.time_now = true;
+    return true;
+  }
   std::string_view rest(text);
   const std::size_t first = rest.find(':'), second = rest.find(':', first + 1);
   long hour = 0, minute = 0, second_value = 0;
@@ -130,6 +139,35 @@ bool apply_time(const char* text, ShotRequest& r, std::string& error) {
     return false;
   }
   r.time = ClockTime{static_cast<int>(hour), static_cast<int>(minute), static_cast<int>(second_value)};
+  return true;
+}
+
+// Hours as a decimal number ("5.5", "-7") or as hours and minutes with or
+// without a sign ("+5:30", "-03:30"), strictly between -24 and 24.
+bool apply_utc_offset(const char* text, ShotRequest& r, std::string& error) {
+  std::string_view rest(text);
+  double hours = 0;
+  bool read = false;
+  if (const std::size_t colon = rest.find(':'); colon == std::string_view::npos) {
+    read = read_number(text, hours);
+  } else {
+    const bool west = rest[0] == '-';
+    const std::size_t digits = rest[0] == '-' || rest[0] == '+' ? 1 : 0;
+    long whole = 0, minutes = 0;
+    read = read_integer(rest.substr(digits, colon - digits), 0, 23, whole) && rest.substr(colon + 1).size() == 2 &&
+           read_integer(rest.substr(colon + 1), 0, 59, minutes);
+    hours = (west ? -1 : 1) * (whole + minutes / 60.0);
+  }
+  if (!read || hours <= -24 || hours >= 24) {
+    error = "hours between -24 and 24";
+    return false;
+  }
+  r.utc_offset_h = hours;
+  return true;
+}
+
+bool apply_now(const char*, ShotRequest& r, std::string&) {
+  r.date_today = r.time_now = true;
   return true;
 }
 
@@ -213,12 +251,19 @@ bool apply_switch(const char*, ShotRequest& r, std::string&) {
 bool apply_help(const char*, ShotRequest&, std::string&) { return true; }
 
 const OptionSpec kOptions[] = {
-    {"date", 0, "YYYY-MM-DD", "local date; years before 1 as -500-03-21 (there is no year 0)", apply_date},
-    {"time", 0, "HH:MM[:SS]", "local time", apply_time},
-    {"utc-offset", 0, "H", "local time minus universal time, hours (LT - UT)",
+    {"now", 0, nullptr, "the date and time of the system clock, in the zone of --tz, the place or the system",
+     apply_now},
+    {"place", 0, "NAME", "a place by name (\"Paris\", \"Madras, US\") or as 48.2,16.37; sets its zone too",
+     [](const char* t, ShotRequest& r, std::string& e) { return apply_text<&ShotRequest::place>(t, r, e, "a place"); }},
+    {"tz", 0, "ZONE", "time zone (Europe/Vienna): LT - UT for the date and time from its rules",
+     [](const char* t, ShotRequest& r, std::string& e) { return apply_text<&ShotRequest::zone>(t, r, e, "a zone"); }},
+    {"list-places", 0, "TEXT", "print the places of that name with coordinates and zones, and stop",
      [](const char* t, ShotRequest& r, std::string& e) {
-       return apply_number<&ShotRequest::utc_offset_h, -24, 24, true>(t, r, e, "hours between -24 and 24");
+       return apply_text<&ShotRequest::list_places>(t, r, e, "a name");
      }},
+    {"date", 0, "YYYY-MM-DD", "local date, or today; years before 1 as -500-03-21 (there is no year 0)", apply_date},
+    {"time", 0, "HH:MM[:SS]", "local time, or now", apply_time},
+    {"utc-offset", 0, "H", "local time minus universal time, hours (LT - UT): 5.5 or +5:30", apply_utc_offset},
     {"lat", 0, "DEG", "latitude, north positive",
      [](const char* t, ShotRequest& r, std::string& e) {
        return apply_number<&ShotRequest::latitude_deg, -90, 90, false>(t, r, e, "a latitude from -90 to 90");
@@ -312,14 +357,36 @@ bool number_field(const std::string& name, NumberField& field, bool& numbered) {
   return true;
 }
 
+// The options of date, time and place against each other.
+bool check_observation(const ShotRequest& r, std::string& error) {
+  if (!r.place.empty() && (r.latitude_deg || r.longitude_deg)) {
+    error = "--place and --lat/--lon both give the place: give one of them";
+    return false;
+  }
+  if (!r.zone.empty() && r.utc_offset_h) {
+    error = "--tz and --utc-offset both give LT - UT: give one of them";
+    return false;
+  }
+  if ((r.date && r.date_today) || (r.time && r.time_now)) {
+    error = "--now and --date/--time both give the date or time: give one of them";
+    return false;
+  }
+  return true;
+}
+
 // The options against each other, once all are read.
 bool check_request(ShotRequest& r, std::string& error) {
+  if (!check_observation(r, error)) return false;
   if (r.json && !r.almanac) {
     error = "--json needs --almanac";
     return false;
   }
   if (r.almanac) {
     if (!r.output.empty()) error = "--almanac prints its table: no -o";
+    return r.output.empty();
+  }
+  if (!r.list_places.empty()) {
+    if (!r.output.empty()) error = "--list-places prints the places: no -o";
     return r.output.empty();
   }
   if (r.output.empty()) {
@@ -357,11 +424,32 @@ bool check_request(ShotRequest& r, std::string& error) {
   return true;
 }
 
+// The line of an option in a usage text.
+std::string option_line(const OptionSpec& o) {
+  std::string left = o.letter ? std::string("-") + o.letter + ", " : "    ";
+  left += std::string("--") + o.name;
+  if (o.argument) left += std::string(" ") + o.argument;
+  if (left.size() < 26) left.resize(26, ' ');
+  return "  " + left + " " + o.help + "\n";
+}
+
 }  // namespace
 
 std::span<const OptionSpec> option_table() { return kOptions; }
 
-ParseResult parse_command_line(int argc, const char* const* argv, ShotRequest& request, std::string& error) {
+namespace {
+
+// The options of date, time and place, the ones a settings file takes.
+constexpr std::string_view kObservationOptions[] = {"now", "place", "tz", "date", "time", "utc-offset", "lat", "lon", "help"};
+
+bool observation_option(const OptionSpec& o) {
+  return std::find(std::begin(kObservationOptions), std::end(kObservationOptions), o.name) !=
+         std::end(kObservationOptions);
+}
+
+// Reads the words into the request; `only_observation` refuses the other options.
+ParseResult read_words(int argc, const char* const* argv, ShotRequest& request, std::string& error,
+                       bool only_observation) {
   for (int i = 1; i < argc; ++i) {
     std::string_view word(argv[i]);
     std::string inline_value;
@@ -372,6 +460,7 @@ ParseResult parse_command_line(int argc, const char* const* argv, ShotRequest& r
       word = word.substr(0, equals);
     }
     const OptionSpec* option = find_option(word);
+    if (option && only_observation && !observation_option(*option)) option = nullptr;
     if (!option) {
       error = "unknown option " + shown_value(argv[i]) + " (--help lists them)";
       return ParseResult::error;
@@ -402,7 +491,28 @@ ParseResult parse_command_line(int argc, const char* const* argv, ShotRequest& r
       return ParseResult::error;
     }
   }
+  return ParseResult::run;
+}
+
+}  // namespace
+
+ParseResult parse_command_line(int argc, const char* const* argv, ShotRequest& request, std::string& error) {
+  const ParseResult read = read_words(argc, argv, request, error, false);
+  if (read != ParseResult::run) return read;
   return check_request(request, error) ? ParseResult::run : ParseResult::error;
+}
+
+ParseResult parse_observation(int argc, const char* const* argv, ShotRequest& request, std::string& error) {
+  const ParseResult read = read_words(argc, argv, request, error, true);
+  if (read != ParseResult::run) return read;
+  return check_observation(request, error) ? ParseResult::run : ParseResult::error;
+}
+
+std::string observation_usage() {
+  std::string text;
+  for (const OptionSpec& o : kOptions)
+    if (observation_option(o)) text += option_line(o);
+  return text;
 }
 
 std::string usage_text() {
@@ -412,13 +522,7 @@ std::string usage_text() {
       "The sky of the planetarium as a picture, or as a time-lapse of its own\n"
       "time steps, or the day's rising and setting from the precise model;\n"
       "anything not given comes from the shipped settings.\n\n";
-  for (const OptionSpec& o : kOptions) {
-    std::string left = o.letter ? std::string("-") + o.letter + ", " : "    ";
-    left += std::string("--") + o.name;
-    if (o.argument) left += std::string(" ") + o.argument;
-    if (left.size() < 26) left.resize(26, ' ');
-    text += "  " + left + " " + o.help + "\n";
-  }
+  for (const OptionSpec& o : kOptions) text += option_line(o);
   text += "\nBad input ends with one line on standard error and status 2.\n";
   return text;
 }

@@ -30,6 +30,14 @@ enum class ParseResult { run, help, error };
 ParseResult parse_command_line(int argc, const char* const* argv, ShotRequest& request,
                                std::string& error);
 
+// Reads only the options of date, time and place (--now, --place, --tz,
+// --date, --time, --utc-offset, --lat, --lon) and checks them against each
+// other: the command line of kosmiran-settings.
+ParseResult parse_observation(int argc, const char* const* argv, ShotRequest& request, std::string& error);
+
+// Their lines of the usage text.
+std::string observation_usage();
+
 // The text --help prints.
 std::string usage_text();
 

@@ -26,8 +26,12 @@ enum class OutputKind { png, numbered_png, gif };
 struct ShotRequest {
   std::optional<CivilDate> date;
   std::optional<ClockTime> time;
+  bool date_today = false, time_now = false;  // from the system clock (--now: both)
   std::optional<double> utc_offset_h;  // local time minus UT
   std::optional<double> latitude_deg, longitude_deg;
+  std::string place;        // a gazetteer name or coordinates; empty: none
+  std::string zone;         // an IANA time zone; empty: the place's, if any
+  std::string list_places;  // --list-places: print the places of this name instead of a picture
   std::optional<double> azimuth_deg, elevation_deg;
   std::string find;    // empty: no find
   int zoom_steps = 0;  // Z presses; negative: z presses

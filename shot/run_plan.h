@@ -15,6 +15,20 @@ namespace shot {
 bool settings_for(const std::string& shipped, const ShotRequest& request, std::string& settings,
                   std::string& error);
 
+// The date, time, place and offset a settings text holds.
+struct SettingsObservation {
+  CivilDate date;
+  ClockTime time;
+  double latitude_deg = 0, longitude_deg = 0, utc_offset_h = 0;
+};
+bool observation_of(const std::string& settings, SettingsObservation& seen, std::string& error);
+
+// The settings text with the request's date, time, place and offset written
+// in as the planetarium writes them, every other value and every blank kept
+// as they were. False with the reason when it does not hold the 24 values.
+bool with_observation(const std::string& settings, const ShotRequest& request, std::string& changed,
+                      std::string& error);
+
 // Past the title and the help pages to the map, the find and the zoom keys:
 // the script up to the first frame.
 std::string script_for(const ShotRequest& request);

@@ -47,7 +47,7 @@ TEST(LayersOfTheTree, EverySourceFileOfTheProgramFoldersBelongsToATarget) {
   std::set<std::string> listed;
   for (const layers::Target& t : builtmanifest().targets) listed.insert(t.files.begin(), t.files.end());
   std::vector<std::string> missing;
-  for (const char* folder : {"pc", "frontend", "control", "graphics", "data", "astro", "skymap", "screens", "capture", "shot", "desktop"}) {
+  for (const char* folder : {"pc", "frontend", "control", "graphics", "data", "astro", "skymap", "screens", "capture", "places", "shot", "desktop"}) {
     for (const auto& entry : fs::recursive_directory_iterator(fs::path(KOSMIRAN_SOURCE) / folder)) {
       const std::string ext = entry.path().extension().string();
       if (ext != ".cpp" && ext != ".h") continue;

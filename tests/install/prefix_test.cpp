@@ -12,6 +12,7 @@
 
 #include "frontend/frame.h"
 #include "frontend/png_file.h"
+#include "tests/frontend/settings_words.h"
 #include "tests/install/installed.h"
 
 namespace {
@@ -41,6 +42,7 @@ TEST(Install, PutsProgramsDataNotesPagesAndMenuEntryInTheirPlacesUnderThePrefix)
   const std::string prefix = installed("install_layout") + "/prefix";
   std::vector<std::string> expected = {
       "bin/kosmiran", "bin/kosmiran-shot", "bin/pixvault", "bin/capture2png", "libexec/kosmiran/kosmiran", "libexec/kosmiran/pixvault",
+      "libexec/kosmiran/kosmiran-settings",
       "share/doc/kosmiran/README.md", "share/doc/kosmiran/LICENSE", "share/doc/kosmiran/NOTES.md",
       "share/doc/kosmiran/notes/constants.md", "share/man/man1/kosmiran.1.gz", "share/man/man1/pixvault.1.gz",
       "share/man/man1/capture2png.1.gz", "share/man/man1/kosmiran-shot.1.gz", "share/applications/kosmiran.desktop"};
@@ -53,7 +55,8 @@ TEST(Install, PutsProgramsDataNotesPagesAndMenuEntryInTheirPlacesUnderThePrefix)
   std::set<std::string> installed_data;
   for (const auto& entry : fs::directory_iterator(prefix + "/share/kosmiran"))
     installed_data.insert(entry.path().filename().string());
-  const std::vector<std::string> shipped = shipped_data_names();
+  std::vector<std::string> shipped = shipped_data_names();
+  shipped.push_back("places.txt");
   EXPECT_EQ(installed_data, std::set<std::string>(shipped.begin(), shipped.end()));
   for (const std::string& name : shipped)
     EXPECT_EQ(read_file(prefix + "/share/kosmiran/" + name), read_file(std::string(KOSMIRAN_SHARE) + "/" + name))
@@ -140,6 +143,66 @@ TEST(InstalledCommand, KeepsSettingsAndCapturesInTheUsersFolderAndRefreshesOnlyD
   EXPECT_EQ(read_file(folder + "/kosmini.dat"), settings);
   EXPECT_EQ(read_file(folder + "/bsn2000.dat"), own_names);
   EXPECT_EQ(read_file(folder + "/map1"), capture);
+}
+
+// The places of the values that differ between two settings texts.
+std::vector<int> differing(const std::string& before, const std::string& after) {
+  const std::vector<double> a = setting_values(before), b = setting_values(after);
+  EXPECT_EQ(a.size(), 24u);
+  EXPECT_EQ(b.size(), 24u);
+  std::vector<int> places;
+  for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+    if (a[i] != b[i]) places.push_back(static_cast<int>(i));
+  return places;
+}
+
+TEST(InstalledCommand, PlaceAndNowSetOnlyThoseSettingsResetBringsBackTheShippedOnesKeepingTheOld) {
+  const std::string dir = installed("install_place_now");
+  const std::string home = dir + "/home", command = dir + "/prefix/bin/kosmiran";
+  const std::string shipped = dir + "/prefix/share/kosmiran", folder = home + "/.local/share/kosmiran";
+  write_file(dir + "/quit", map_script({}));
+  write_file(dir + "/turn", map_script({"Right", "G"}));
+  // A session of the user's own first: the view turned, the grid on, saved.
+  ASSERT_EQ(run_with_home(command, home, {"--headless", "--script", "turn"}, dir).status, 0);
+  const std::string own = read_file(folder + "/kosmini.dat");
+  ASSERT_NE(own, read_file(shipped + "/kosmini.dat"));
+
+  // Under a clock the test sets, in UT, the place and now, then a quit.
+  const RunResult set = run_with_home("/usr/bin/faketime",
+                                      home, {"-f", "2021-07-01 12:00:00", command, "--place", "Sydney", "--now",
+                                             "--headless", "--script", "quit"},
+                                      dir, {"TZ=UTC"});
+  ASSERT_EQ(set.status, 0) << set.err;
+  EXPECT_EQ(set.out.substr(0, set.out.find('\n') + 1),
+            "kosmiran: Sydney, New South Wales, Australia (4,627,345 people, the largest of 2 so named) "
+            "33.8678S 151.2073E; Australia/Sydney; 2021-07-01 22:00:00; LT - UT +10 (AEST)\n");
+  const std::string after = read_file(folder + "/kosmini.dat");
+  const std::set<int> set_ones = {setting::year, setting::month, setting::day, setting::hour, setting::minute, setting::second, setting::latitude, setting::longitude, setting::ltminusut};
+  for (int place : differing(own, after)) EXPECT_TRUE(set_ones.count(place)) << "value " << place + 1 << " changed";
+  const std::vector<double> values = setting_values(after);
+  ASSERT_EQ(values.size(), 24u);
+  EXPECT_EQ(std::vector<double>(values.begin() + setting::year, values.begin() + setting::latitude),
+            std::vector<double>({2021, 7, 1, 22, 0, 0}));
+  EXPECT_EQ(values[setting::latitude], -33.8678);
+  EXPECT_EQ(values[setting::longitude], 151.2073);
+  EXPECT_EQ(values[setting::ltminusut], 10);
+
+  // A refusal leaves the settings and starts nothing.
+  const RunResult refused = run_with_home(command, home, {"--place", "Xyzzyville", "--headless", "--script", "quit"}, dir);
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(refused.err.substr(0, 42), "kosmiran: no place \"Xyzzyville\" (nearest: ");
+  EXPECT_EQ(std::count(refused.err.begin(), refused.err.end(), '\n'), 1);
+  EXPECT_EQ(refused.out, "");
+  EXPECT_EQ(read_file(folder + "/kosmini.dat"), after);
+
+  // --reset: the shipped settings, the old ones beside them; the program
+  // then ends at the title without saving.
+  const RunResult reset = run_with_home(command, home, {"--reset", "--headless"}, dir);
+  EXPECT_EQ(reset.status, 3) << reset.err;
+  EXPECT_EQ(reset.out.substr(0, reset.out.find('\n') + 1),
+            "kosmiran: the shipped settings are back; the old ones are in " + folder + "/kosmini.dat.old\n");
+  EXPECT_EQ(read_file(folder + "/kosmini.dat"), read_file(shipped + "/kosmini.dat"));
+  EXPECT_EQ(read_file(folder + "/kosmini.dat.old"), after);
 }
 
 TEST(InstalledShot, DrawsFromTheInstalledDataWhereverItIsStarted) {

@@ -186,3 +186,78 @@ TEST(ShotOptions, FrameNamesPutTheNumberInPlaceOfItsField) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ShotOptions, PlaceZoneAndClockOptionsReachTheRequestAndOffsetsTakeHoursAndMinutes) {
+  struct Offset {
+    const char* text;
+    double hours;
+  };
+  for (const Offset& o : {Offset{"+5:30", 5.5}, Offset{"-03:30", -3.5}, Offset{"9:30", 9.5}, Offset{"+0:45", 0.75}, Offset{"5.75", 5.75},
+                          Offset{"-7", -7}, Offset{"+23:59", 23 + 59 / 60.0}}) {
+    ShotRequest r;
+    std::string error;
+    ASSERT_EQ(parse({"--utc-offset", o.text, "-o", "a.png"}, r, error), ParseResult::run) << o.text << ": " << error;
+    EXPECT_DOUBLE_EQ(*r.utc_offset_h, o.hours) << o.text;
+  }
+  ShotRequest r;
+  std::string error;
+  ASSERT_EQ(parse({"--place", "Madras, US", "--tz", "America/Boise", "--date", "today", "--time", "now", "-o", "a.png"},
+                  r, error),
+            ParseResult::run)
+      << error;
+  EXPECT_EQ(r.place, "Madras, US");
+  EXPECT_EQ(r.zone, "America/Boise");
+  EXPECT_TRUE(r.date_today && r.time_now);
+  EXPECT_FALSE(r.date || r.time);
+  ShotRequest now;
+  ASSERT_EQ(parse({"--now", "-o", "a.png"}, now, error), ParseResult::run) << error;
+  EXPECT_TRUE(now.date_today && now.time_now);
+  ShotRequest list;
+  ASSERT_EQ(parse({"--list-places", "Springfield"}, list, error), ParseResult::run) << error;
+  EXPECT_EQ(list.list_places, "Springfield");
+}
+
+TEST(ShotOptions, PlaceZoneAndClockOptionsThatContradictAreRefused) {
+  const Refusal cases[] = {
+      {{"--utc-offset", ":30", "-o", "a.png"}, "--utc-offset :30: hours between -24 and 24"},
+      {{"--utc-offset", "+5:3", "-o", "a.png"}, "--utc-offset +5:3: hours between -24 and 24"},
+      {{"--utc-offset", "+24:00", "-o", "a.png"}, "--utc-offset +24:00: hours between -24 and 24"},
+      {{"--utc-offset", "+5:60", "-o", "a.png"}, "--utc-offset +5:60: hours between -24 and 24"},
+      {{"--utc-offset", "Europe/Vienna", "-o", "a.png"}, "--utc-offset Europe/Vienna: hours between -24 and 24"},
+      {{"--place", "Paris", "--lat", "48", "-o", "a.png"}, "--place and --lat/--lon both give the place: give one of them"},
+      {{"--tz", "UTC", "--utc-offset", "0", "-o", "a.png"}, "--tz and --utc-offset both give LT - UT: give one of them"},
+      {{"--now", "--date", "2020-01-01", "-o", "a.png"},
+       "--now and --date/--time both give the date or time: give one of them"},
+      {{"--place", "", "-o", "a.png"}, "--place : a place"},
+      {{"--now"}, "no output: give -o OUT.png, -o OUT-%04d.png or -o OUT.gif"},
+  };
+  for (const Refusal& c : cases) {
+    ShotRequest r;
+    std::string error;
+    EXPECT_EQ(parse(c.words, r, error), ParseResult::error) << c.line;
+    EXPECT_EQ(error, c.line);
+  }
+}
+
+TEST(ShotOptions, TheSettingsToolTakesOnlyTheOptionsOfDateTimeAndPlace) {
+  auto observation = [](std::vector<std::string> words, ShotRequest& r, std::string& error) {
+    words.insert(words.begin(), "kosmiran-settings");
+    std::vector<const char*> argv;
+    for (const std::string& w : words) argv.push_back(w.c_str());
+    return shot::parse_observation(static_cast<int>(argv.size()), argv.data(), r, error);
+  };
+  ShotRequest r;
+  std::string error;
+  EXPECT_EQ(observation({"--place", "Sydney", "--now"}, r, error), ParseResult::run) << error;
+  EXPECT_EQ(observation({"--figures"}, r, error), ParseResult::error);
+  EXPECT_EQ(error, "unknown option --figures (--help lists them)");
+  EXPECT_EQ(observation({"-o", "a.png"}, r, error), ParseResult::error);
+  const std::string usage = shot::observation_usage();
+  for (const char* name : {"--now", "--place", "--tz", "--date", "--time", "--utc-offset", "--lat", "--lon"})
+    EXPECT_NE(usage.find(name), std::string::npos) << name;
+  EXPECT_EQ(usage.find("--figures"), std::string::npos);
+}
+
+}  // namespace

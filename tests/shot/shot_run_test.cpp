@@ -356,4 +356,76 @@ TEST(ShotRun, ATerminalSeesAProgressBarForMoreThanOneFrame) {
   EXPECT_NE(long_run.find("] 200/200\r\n"), std::string::npos);
 }
 
+// kosmiran-shot under a clock the test sets: faketime from Debian, in UT;
+// the sanitizers' runtime lets the fake clock's library load before it.
+RunResult shot_at(const std::string& dir, const char* clock, const std::vector<std::string>& args) {
+  std::vector<std::string> words{"TZ=UTC", "ASAN_OPTIONS=verify_asan_link_order=0", "faketime", "-f", clock,
+                                 KOSMIRAN_SHOT_PATH};
+  words.insert(words.end(), args.begin(), args.end());
+  return run_program("/usr/bin/env", words, dir);
+}
+
+TEST(ShotRun, NowAndAPlaceAreTheSetClockOnThePlacesClocksAndSaidInOneLine) {
+  ASSERT_TRUE(on_path("faketime"));
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;
+    std::string line;
+    std::map<setting::Field, std::string> settings;
+  };
+  const Case cases[] = {
+      {"Sydney now, in its winter",
+       {"--place", "Sydney", "--now"},
+       "Sydney, New South Wales, Australia (4,627,345 people, the largest of 2 so named) 33.8678S 151.2073E; "
+       "Australia/Sydney; 2021-07-01 22:00:00; LT - UT +10 (AEST)",
+       {{setting::year, "2021"}, {setting::month, "7"}, {setting::day, "1"}, {setting::hour, "22"}, {setting::minute, "0"}, {setting::second, "0"},
+        {setting::latitude, "-33.8678"}, {setting::longitude, "151.2073"}, {setting::ltminusut, "10"}}},
+      {"the system's zone (TZ) when none is named, the shipped place kept",
+       {"--date", "today", "--time", "now"},
+       "UTC; 2021-07-01 12:00:00; LT - UT +0 (UTC)",
+       {{setting::year, "2021"}, {setting::month, "7"}, {setting::day, "1"}, {setting::hour, "12"}, {setting::minute, "0"}, {setting::second, "0"}, {setting::ltminusut, "0"}}},
+      {"coordinates, a zone and a date of their own",
+       {"--place", "44.6335N 121.1295W", "--tz", "America/Los_Angeles", "--date", "2017-08-21", "--time", "10:20"},
+       "44.6335N 121.1295W (near Madras, US); America/Los_Angeles; 2017-08-21 10:20:00; LT - UT -7 (PDT)",
+       {{setting::year, "2017"}, {setting::month, "8"}, {setting::day, "21"}, {setting::hour, "10"}, {setting::minute, "20"}, {setting::second, "0"},
+        {setting::latitude, "44.6335"}, {setting::longitude, "-121.1295"}, {setting::ltminusut, "-7"}}},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string dir = test_directory("now_" + std::to_string(n++));
+    const std::string theirs = dir + "/kosmiran", ours = dir + "/shot";
+    fs::create_directories(theirs);
+    fs::create_directories(ours);
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"-o", "p1.png"});
+    const RunResult made = shot_at(ours, "2021-07-01 12:00:00", args);
+    ASSERT_EQ(made.status, 0) << made.err;
+    EXPECT_EQ(made.out, c.line + "\n");
+    const RunResult drawn = kosmiran(theirs, shipped_with(c.settings), "shot p1.png\n");
+    ASSERT_EQ(drawn.status, 0) << drawn.err;
+    const std::string picture = read_file(ours + "/p1.png");
+    EXPECT_FALSE(picture.empty());
+    EXPECT_TRUE(picture == read_file(theirs + "/p1.png"));
+  }
+}
+
+TEST(ShotRun, ListPlacesPrintsEveryMatchLargestFirstAndRefusesAMissWithTheNearest) {
+  const std::string dir = test_directory();
+  const RunResult listed = shot(dir, {"--list-places", "Sydney"});
+  ASSERT_EQ(listed.status, 0) << listed.err;
+  EXPECT_EQ(listed.out,
+            "Sydney, New South Wales, Australia: 33.8678S 151.2073E, Australia/Sydney, 4,627,345 people\n"
+            "Sydney, Nova Scotia, Canada: 46.1351N 60.1831W, America/Glace_Bay, 105,968 people\n");
+  const RunResult missed = shot(dir, {"--list-places", "Sidnei"});
+  EXPECT_EQ(missed.status, 2);
+  EXPECT_EQ(missed.out, "");
+  EXPECT_EQ(missed.err.substr(0, 43), "kosmiran-shot: no place \"Sidnei\" (nearest: ");
+  const RunResult skipped = shot(dir, {"--place", "Vienna", "--date", "2021-03-28", "--time", "02:30", "-o", "a.png"});
+  EXPECT_EQ(skipped.status, 2);
+  EXPECT_EQ(skipped.err, "kosmiran-shot: 2021-03-28 02:30:00 does not exist in Europe/Vienna: the clocks go from "
+                         "LT - UT +1 to +2 and skip it\n");
+  EXPECT_FALSE(fs::exists(dir + "/a.png"));
+}
+
 }  // namespace
