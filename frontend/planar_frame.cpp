@@ -13,6 +13,7 @@
 #endif
 
 #include "frontend/frame.h"
+#include "pc/cpu_features.h"
 
 namespace frontend {
 namespace {
@@ -125,8 +126,7 @@ void planar_to_rgb(const Planes& planes, int width_px, int height_px, std::span<
   const std::size_t bytes = bytes_to_convert(width_px, height_px, out.size());
   std::size_t done = 0;
 #ifdef KOSMIRAN_WIDE_FRAME
-  static const bool wide = __builtin_cpu_supports("avx2");
-  if (wide) done = by_shuffles(planes, bytes, out.data());
+  if (pc::has_avx2()) done = by_shuffles(planes, bytes, out.data());
 #endif
   by_tables(planes, done, bytes, out.data() + 8 * done);
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "pc/adapter.h"
+#include "pc/cpu_features.h"
 
 namespace pc {
 namespace {
@@ -25,16 +26,31 @@ uint32_t spread_nibble(uint32_t bits) {
 // each word is a fixed part (the latches kept and the set/reset bits), the
 // colour of the data under its mask and the data under its mask, each
 // exclusive-ored in, merged into the planes the Map Mask enables.
-#if defined(__x86_64__)
-__attribute__((target_clones("avx2", "default")))
-#endif
-void write_words(uint32_t* words, const uint8_t* data, std::size_t count, uint32_t fixed, uint32_t from_colour,
-                 uint32_t from_data, uint32_t enabled) {
+[[gnu::always_inline]] inline void write_words_loop(uint32_t* words, const uint8_t* data, std::size_t count,
+                                                   uint32_t fixed, uint32_t from_colour, uint32_t from_data,
+                                                   uint32_t enabled) {
   for (std::size_t i = 0; i < count; ++i) {
     const uint32_t d = data[i];
     const uint32_t planes = fixed ^ (spread_nibble(d) & from_colour) ^ ((d | d << 8 | d << 16 | d << 24) & from_data);
     words[i] = (planes & enabled) | (words[i] & ~enabled);
   }
+}
+
+// The same loop compiled for AVX2, taken where the processor has it.
+#if defined(__x86_64__)
+__attribute__((target("avx2"))) void write_words_wide(uint32_t* words, const uint8_t* data, std::size_t count,
+                                                      uint32_t fixed, uint32_t from_colour, uint32_t from_data,
+                                                      uint32_t enabled) {
+  write_words_loop(words, data, count, fixed, from_colour, from_data, enabled);
+}
+#endif
+
+void write_words(uint32_t* words, const uint8_t* data, std::size_t count, uint32_t fixed, uint32_t from_colour,
+                 uint32_t from_data, uint32_t enabled) {
+#if defined(__x86_64__)
+  if (has_avx2()) return write_words_wide(words, data, count, fixed, from_colour, from_data, enabled);
+#endif
+  write_words_loop(words, data, count, fixed, from_colour, from_data, enabled);
 }
 
 }  // namespace
