@@ -3,21 +3,27 @@
 // and after a turn (fast pass), with the simple and with the precise
 // model, beside two bounds: clearing the screen and writing as many pixels
 // as the picture has lit through the same adapter, and the physical one of
-// memset and a plain store per lit pixel. Also start-up to the first
-// picture beside reading the data alone.
+// memset and a plain store per lit pixel, and the work bound: what a
+// redraw after a date step cannot do without, done plainly. Also start-up
+// to the first picture beside reading the data alone.
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <chrono>
+#include <cmath>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 #include "bench/shipped_sky.h"
 #include "astro/constants.h"
+#include "astro/frames.h"
 #include "control/mainloop.h"
 #include "control/mapgeometry.h"
 #include "control/mouse.h"
 #include "control/startup.h"
 #include "control/state.h"
+#include "data/arrays.h"
 #include "data/findlist.h"
 #include "data/readstars.h"
 #include "data/settings.h"
@@ -25,6 +31,7 @@
 #include "graphics/video.h"
 #include "pc/adapter.h"
 #include "pc/host.h"
+#include "skymap/projection.h"
 
 namespace {
 
@@ -102,6 +109,21 @@ void redrawsafterturns(benchmark::State& state, int precise) {
 void BM_RedrawAfterDateStep(benchmark::State& state) { redrawsafterdatesteps(state, 0); }
 BENCHMARK(BM_RedrawAfterDateStep)->Unit(benchmark::kMicrosecond);
 
+// The same after a pause of 20 ms before each (its caches gone cold, as a
+// person's key finds them), for comparison with the web page's redraw after
+// a key: the redraw alone is timed.
+void BM_RedrawAfterDateStepAfterAPause(benchmark::State& state) {
+  prepare();
+  for (auto _ : state) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const auto start = std::chrono::steady_clock::now();
+    g.datechanged = 1;
+    redrawpicture();
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+}
+BENCHMARK(BM_RedrawAfterDateStepAfterAPause)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(31);
+
 void BM_RedrawAfterTurn(benchmark::State& state) { redrawsafterturns(state, 0); }
 BENCHMARK(BM_RedrawAfterTurn)->Unit(benchmark::kMicrosecond);
 
@@ -154,6 +176,56 @@ void BM_PhysicalBoundMemsetAndLitPixelStores(benchmark::State& state) {
   state.counters["lit_pixels"] = static_cast<double>(stores.size());
 }
 BENCHMARK(BM_PhysicalBoundMemsetAndLitPixelStores)->Unit(benchmark::kMicrosecond);
+
+// The work bound of a redraw after a date step: the 240 KB of plane words
+// cleared, one plain store per byte that holds a lit pixel, every star of
+// the catalogue moved to the date, tested against the horizon, scaled to
+// unit length, projected and clipped in one plain loop, and the sines and
+// cosines the planets' places take (305 of each).
+void BM_WorkBoundOfADateStep(benchmark::State& state) {
+  prepare();
+  g.datechanged = 1;
+  redrawpicture();
+  std::vector<uint16_t> lit_bytes;
+  for (const LitPixel& p : litpixels()) {
+    const auto offset = static_cast<uint16_t>(p.y * g.rowbytes + (p.x >> 3));
+    if (lit_bytes.empty() || lit_bytes.back() != offset) lit_bytes.push_back(offset);
+  }
+  static std::array<uint32_t, pc::kPlaneBytes> words;
+  const auto bytes = static_cast<std::size_t>(g.rowbytes) * static_cast<std::size_t>(g.scrheight);
+  constexpr int kPlanetAngles = 305;
+  const ViewScale k = viewscale();
+  const double* up = horizmatrix + 6;
+  const double *R = viewmat, *D = viewmat + 3, *F = viewmat + 6;
+  std::vector<VisStar> shown(static_cast<std::size_t>(g.nstars));
+  double angle_sum = 0;
+  for (auto _ : state) {
+    std::memset(words.data(), 0, bytes * sizeof(uint32_t));
+    for (uint16_t offset : lit_bytes) words[offset] = 0x0F0F0F0F;
+    const double t = g.tcent;
+    int n = 0;
+    for (int i = 0; i < g.nstars; ++i) {
+      const double x = starxy[i].x + t * starvel[i].x, y = starxy[i].y + t * starvel[i].y,
+                   z = starxy[i].z + t * starvel[i].z;
+      if (!(up[0] * x + up[1] * y + up[2] * z > 0)) continue;
+      const double length = std::sqrt(x * x + y * y + z * z);
+      const double p[3] = {x / length, y / length, z / length};
+      const double u = R[0] * p[0] + R[1] * p[1] + R[2] * p[2], v = D[0] * p[0] + D[1] * p[1] + D[2] * p[2];
+      if (!(F[0] * p[0] + F[1] * p[1] + F[2] * p[2] > 0) || !(std::fabs(u) < g.hfield) || !(std::fabs(v) < g.vfield))
+        continue;
+      shown[static_cast<std::size_t>(n++)] = {mapx(u, k), mapy(v, k), static_cast<int16_t>(i)};
+    }
+    for (int a = 0; a < kPlanetAngles; ++a) {
+      const double angle = t * (a + 1) + 0.1 * a;
+      angle_sum += std::sin(angle) + std::cos(angle);
+    }
+    benchmark::DoNotOptimize(angle_sum);
+    benchmark::DoNotOptimize(shown.data());
+    benchmark::ClobberMemory();
+  }
+  state.counters["lit_bytes"] = static_cast<double>(lit_bytes.size());
+}
+BENCHMARK(BM_WorkBoundOfADateStep)->Unit(benchmark::kMicrosecond);
 
 // Start-up again from the settings file to the first picture (the one-time
 // allocations and the process itself aside) ...
