@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "frontend/quiet_libraries.h"
+
 namespace frontend {
 namespace {
 
@@ -13,8 +15,12 @@ constexpr Sint16 kAmplitude = 4000;     // a speaker's beep, not a blast
 
 }  // namespace
 
-std::unique_ptr<SpeakerAudio> SpeakerAudio::open() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+std::unique_ptr<SpeakerAudio> SpeakerAudio::open(std::string& problem) {
+  const QuietLibraries quiet;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    problem = SDL_GetError();
+    return nullptr;
+  }
   std::unique_ptr<SpeakerAudio> audio(new SpeakerAudio());
   SDL_AudioSpec want{};
   want.freq = kRateHz;
@@ -27,6 +33,7 @@ std::unique_ptr<SpeakerAudio> SpeakerAudio::open() {
   // SDL converts to whatever the device takes, so the samples stay as wanted.
   audio->device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
   if (audio->device_ == 0) {
+    problem = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }

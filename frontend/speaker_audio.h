@@ -6,13 +6,15 @@
 
 #include <atomic>
 #include <memory>
+#include <string>
 
 namespace frontend {
 
 class SpeakerAudio {
  public:
-  // Null when SDL finds no audio device: the machine then plays silently.
-  static std::unique_ptr<SpeakerAudio> open();
+  // Null when SDL finds no audio device, with SDL's reason in `problem`:
+  // the machine then plays silently.
+  static std::unique_ptr<SpeakerAudio> open(std::string& problem);
   ~SpeakerAudio();
   SpeakerAudio(const SpeakerAudio&) = delete;
   SpeakerAudio& operator=(const SpeakerAudio&) = delete;

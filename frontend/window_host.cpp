@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <optional>
 #include <thread>
 
 #include "frontend/png_file.h"
 #include "frontend/key_names.h"
+#include "frontend/quiet_libraries.h"
 #include "frontend/sdl_keys.h"
 #include "pc/pc.h"
 #include "pc/speaker.h"
@@ -41,6 +43,7 @@ std::string upper(std::string text) {
 std::unique_ptr<WindowHost> WindowHost::create(const LaunchOptions& options, std::string& error) {
   // Ctrl-C in the terminal should stop the process, not become a window close.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  std::optional<QuietLibraries> quiet(std::in_place);
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     error = std::string("cannot open a window: ") + SDL_GetError() + " (use --headless to run without one)";
     return nullptr;
@@ -53,9 +56,9 @@ std::unique_ptr<WindowHost> WindowHost::create(const LaunchOptions& options, std
     error = "cannot open a window: no display found (use --headless to run without one)";
     return nullptr;
   }
+  quiet.reset();
   std::unique_ptr<WindowHost> host(new WindowHost(options));
   host->sdl_running_ = true;
-  if (!options.mute) host->speaker_ = SpeakerAudio::open();
   return host;
 }
 
@@ -74,6 +77,7 @@ WindowHost::WindowHost(const LaunchOptions& options)
       screenshot_path_(options.screenshot_path),
       scale_option_(options.scale),
       fullscreen_(options.fullscreen),
+      mute_(options.mute),
       start_(Clock::now()) {
   if (options.has_script) player_.emplace(options.script);
 }
@@ -93,6 +97,14 @@ void WindowHost::close_window() {
   window_.reset();
   if (sdl_running_) SDL_Quit();
   sdl_running_ = false;
+}
+
+void WindowHost::open_speaker() {
+  speaker_tried_ = true;
+  std::string problem;
+  speaker_ = SpeakerAudio::open(problem);
+  if (!speaker_)
+    std::fprintf(stderr, "%s: no sound (%s)\n", pc::options().program_name.c_str(), problem.c_str());
 }
 
 void WindowHost::follow_wall_clock(Clock::time_point now, uint64_t at_most_us) {
@@ -232,7 +244,9 @@ void WindowHost::pump_events() {
 void WindowHost::poll(pc::Poll why) {
   const Clock::time_point now = Clock::now();
   follow_wall_clock(now);
-  if (speaker_) speaker_->follow(pc::speaker_tone_hz());
+  const double tone_hz = pc::speaker_tone_hz();
+  if (tone_hz > 0 && !speaker_tried_ && !mute_) open_speaker();
+  if (speaker_) speaker_->follow(tone_hz);
   const pc::MachineBlock& m = pc::machine();
   const bool input_poll =
       why == pc::Poll::key_test || why == pc::Poll::key_read || why == pc::Poll::mouse_poll;

@@ -61,7 +61,12 @@ class WindowHost final : public WindowHostEntry {
   int scale_option_;
   bool fullscreen_;
   std::optional<ScriptPlayer> player_;
-  std::unique_ptr<SpeakerAudio> speaker_;  // null when muted or without an audio device
+  // Opened when the speaker first sounds, so that a run without a bell never
+  // starts the audio libraries; null before, when muted or without a device.
+  std::unique_ptr<SpeakerAudio> speaker_;
+  bool mute_;
+  bool speaker_tried_ = false;
+  void open_speaker();
 
   Frame frame_;
   pc::ModeGeometry shown_;

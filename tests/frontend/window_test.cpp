@@ -3,9 +3,11 @@
 // window reach the program as PC key words.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 #include "tests/frontend/run_program.h"
@@ -96,21 +98,30 @@ TEST(Window, BellSoundsTheSpeakerThroughTheAudioDeviceUnlessMuted) {
   // The bounds tell that apart from a tone cut off at once (a buffer or
   // two) or one that sounds on through the second the script waits after.
   constexpr double kRateHz = 44100, kBellHz = 1193182.0 / 1331, kShortestSeconds = 0.125, kLongestSeconds = 0.75;
+  // The audio device opens when the bell first sounds: a run without one
+  // leaves no file of the disk driver. Without a device the run says so in
+  // one line, whatever the audio libraries would print.
   struct Case {
     const char* what;
     const char* driver;  // SDL_AUDIODRIVER
     const char* option;  // a machine option, or an empty one
-    bool heard;
+    const char* key;     // the key before Esc, and the key word the program reads
+    const char* read;
+    bool heard, opened;
+    const char* err;  // all of standard error
   };
-  const Case cases[] = {{"sound on", "disk", "--scale", true},
-                        {"muted", "disk", "--mute", false},
-                        {"no audio device", "no-such-driver", "--scale", false},
-                        {"headless", "disk", "--headless", false}};
+  const char* const kNoSound = "machine_test_picture: no sound (";
+  const Case cases[] = {{"sound on", "disk", "--scale", "Ctrl-G", "key 2207", true, true, ""},
+                        {"no bell", "disk", "--scale", "a", "key 1E61", false, false, ""},
+                        {"muted", "disk", "--mute", "Ctrl-G", "key 2207", false, false, ""},
+                        {"no audio device", "no-such-driver", "--scale", "Ctrl-G", "key 2207", false, false, kNoSound},
+                        {"no ALSA device", "alsa", "--scale", "Ctrl-G", "key 2207", false, false, kNoSound},
+                        {"headless", "disk", "--headless", "Ctrl-G", "key 2207", false, false, ""}};
   int n = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const std::string dir = test_directory(std::to_string(n++));
-    write_file(dir + "/s.txt", "key Ctrl-G\nwait 1000\nkey Esc\n");
+    write_file(dir + "/s.txt", std::string("key ") + c.key + "\nwait 1000\nkey Esc\n");
     const std::string scale = std::string(c.option) == "--scale" ? " 1" : "";
     const RunResult run = run_program(
         "/bin/sh",
@@ -120,7 +131,11 @@ TEST(Window, BellSoundsTheSpeakerThroughTheAudioDeviceUnlessMuted) {
          TEST_PICTURE_PROGRAM},
         dir);
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.out.find("key 2207\nkey 011B\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(std::string(c.read) + "\nkey 011B\n"), std::string::npos) << run.out;
+    // The display's and the audio libraries' own messages stay off.
+    EXPECT_TRUE(run.err.starts_with(c.err)) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), *c.err ? 1 : 0) << run.err;
+    EXPECT_EQ(std::filesystem::exists(dir + "/audio.raw"), c.opened);
     const std::vector<int16_t> wave = samples(dir + "/audio.raw");
     // The tone: the samples that are not silence, and how often they change sign.
     int sounding = 0, flips = 0;
