@@ -72,18 +72,13 @@ const MachineOption kOptions[] = {
        o.machine.headless = true;
        return true;
      }},
-    {"--script", "FILE",
-     "input events, one a line: key, keys, type, mouse, click,\n"
-     "wait, shot, # comment; status 3 once it is used up",
-     apply_script},
+    {"--script", "FILE", "input: key, keys, type, mouse, click, wait or shot lines", apply_script},
     {"--screenshot", "FILE", "the screen as a PNG when the program ends",
      [](const char* path, LaunchOptions& o, std::string&) {
        o.screenshot_path = path;
        return true;
      }},
-    {"--chdir", "DIR",
-     "run the program in folder DIR; the script and the pictures\n"
-     "stay relative to the folder the machine was started in",
+    {"--chdir", "DIR", "run the program in DIR (the files named here stay here)",
      [](const char* path, LaunchOptions& o, std::string&) {
        o.program_directory = path;
        return true;

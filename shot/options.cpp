@@ -474,7 +474,7 @@ ParseResult read_words(int argc, const char* const* argv, ShotRequest& request, 
       } else if (i + 1 < argc) {
         value = argv[++i];
       } else {
-        error = shown + " needs " + option->argument;
+        error = shown + " needs " + option->argument + " (" + option->help + ")";
         return ParseResult::error;
       }
     } else if (has_inline) {
@@ -517,13 +517,32 @@ std::string observation_usage() {
 
 std::string usage_text() {
   std::string text =
-      "Usage: kosmiran-shot [options] -o OUT\n"
+      "Usage: kosmiran-shot [options] -o OUT.png|OUT-%04d.png|OUT.gif\n"
       "       kosmiran-shot --almanac [--find NAME] [--json] [options]\n"
       "The sky of the planetarium as a picture, or as a time-lapse of its own\n"
       "time steps, or the day's rising and setting from the precise model;\n"
-      "anything not given comes from the shipped settings.\n\n";
-  for (const OptionSpec& o : kOptions) text += option_line(o);
-  text += "\nBad input ends with one line on standard error and status 2.\n";
+      "anything not given comes from the shipped settings.\n\n"
+      "Options (man kosmiran-shot tells each one):\n";
+  // Every option of the table, wrapped to a screen's width, so that the
+  // whole text fits one screen however many options there are.
+  std::string line;
+  for (const OptionSpec& o : kOptions) {
+    std::string word = o.letter ? std::string("-") + o.letter + ", " : "";
+    word += std::string("--") + o.name;
+    if (o.argument) word += std::string(" ") + o.argument;
+    if (!line.empty() && line.size() + 2 + word.size() > 80) {
+      text += line + "\n";
+      line.clear();
+    }
+    line += "  " + word;
+  }
+  text += line + "\n";
+  text +=
+      "\nExamples:\n"
+      "  kosmiran-shot --date 2020-12-21 --time 17:30 --lat 48.2 --lon 16.37 \\\n"
+      "      --find Jupiter --zoom 8 -o conjunction.png\n"
+      "  kosmiran-shot --step day --frames 30 -o moon.gif\n"
+      "\nBad input ends with one line on standard error and status 2.\n";
   return text;
 }
 

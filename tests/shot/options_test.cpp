@@ -84,7 +84,7 @@ TEST(ShotOptions, BadInputIsRefusedWithOneLineNamingIt) {
   const Refusal cases[] = {
       {{"--colour", "-o", "a.png"}, "unknown option --colour (--help lists them)"},
       {{"-x"}, "unknown option -x (--help lists them)"},
-      {{"--lat"}, "--lat needs DEG"},
+      {{"--lat"}, "--lat needs DEG (latitude, north positive)"},
       {{"--grid=1", "-o", "a.png"}, "--grid takes no value"},
       {{}, "no output: give -o OUT.png, -o OUT-%04d.png or -o OUT.gif"},
       {{"--date", "1582-10-05", "-o", "a.png"}, "--date 1582-10-05: 5 to 14 October 1582 do not exist (the calendar reform)"},
