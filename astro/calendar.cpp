@@ -28,6 +28,26 @@ void previousyear() {
   if (g.year == 0) g.year = -1;
 }
 
+// Whether the date is the map's last day (dir > 0) or first (dir < 0), or
+// lies beyond it: then a day or month step goes no further.
+bool atedge(int dir) {
+  if (dir > 0) return g.year > kYearLimit || (g.year == kYearLimit && g.month == 12 && g.day >= 31);
+  return g.year < -kYearLimit || (g.year == -kYearLimit && g.month == 1 && g.day <= 1);
+}
+bool monthatedge(int dir) {
+  return dir > 0 ? g.year > kYearLimit || (g.year == kYearLimit && g.month >= 12)
+                 : g.year < -kYearLimit || (g.year == -kYearLimit && g.month <= 1);
+}
+
+// A year step to `year` past an edge of the map's years stops at the edge;
+// true when it did (the day is kept, 29 February only in a leap year).
+bool stoppedatedge(double year) {
+  if (std::fabs(year) <= kYearLimit) return false;
+  g.year = year > 0 ? kYearLimit : -kYearLimit;
+  if (g.month == 2 && g.day == 29 && !stepleapyear(g.year)) g.day = 28;
+  return true;
+}
+
 // After a month step: no 31st in a 30-day month, nothing after the 28th in
 // February (leap years included, as the stepping has always done).
 void clampdayofmonth() {
@@ -112,6 +132,7 @@ int hourstep(int dir) {
 void daystep(int dir) {
   g.datechanged = 1;
   g.lastdir = static_cast<int16_t>(dir);
+  if (atedge(dir)) return;
   if (dir > 0) {
     g.day += 1;
     if (g.year == 0) g.year = 1;
@@ -152,6 +173,7 @@ void daystep(int dir) {
 void monthstep(int dir) {
   g.datechanged = 1;
   g.lastdir = static_cast<int16_t>(dir);
+  if (monthatedge(dir)) return;
   g.month += dir;
   if (g.month > 12) {
     g.month = 1;
@@ -169,6 +191,7 @@ void monthstep(int dir) {
 int yearstep(int dir) {
   g.datechanged = 1;
   g.lastdir = static_cast<int16_t>(dir);
+  if (stoppedatedge(g.year + dir)) return 0;
   g.year += dir;
   g.day -= dir;
   return dir;
@@ -180,6 +203,7 @@ int centurystep(int dir, int years) {
   // Crossing the missing year 0 takes one year more.
   if (dir > 0 && g.year >= 1 - years && g.year < 0) g.year += 1;
   if (dir < 0 && g.year > 0 && g.year <= years - 1) g.year -= 1;
+  if (stoppedatedge(g.year + dir * years)) return 0;
   g.year += dir * years;
   g.day -= dir;
   return dir;

@@ -10,6 +10,12 @@
 // saturate instead (every year the variable menu allows fits).
 int32_t truncate32(double value);
 
+// The years the map reaches, -5,800,000 to 5,800,000: their day numbers
+// fit the 32 bits they are kept in. The date steps stop at the edges, and
+// the typed year, kosmiran-shot's --date and the page's address take the
+// same range.
+inline constexpr int kYearLimit = 5800000;
+
 // Julian day number (the JD of noon) of a historical date: no year 0 (year 0
 // counts as AD 1), Julian calendar before 15 October 1582, Gregorian after.
 int32_t DAYNUMBER(double year, int month, int day);
@@ -31,7 +37,8 @@ bool stepleapyear(double year);
 // The date steps of the time keys. Each sets `datechanged` and records its
 // direction in `lastdir` (the hour steps only when they cross midnight).
 // Those that end in a day step return its direction (+1 or -1), which the
-// caller carries out as the next command; the others return 0.
+// caller carries out as the next command; the others return 0. A step past
+// an edge of kYearLimit leaves the date at the edge.
 int hourstep(int dir);
 void daystep(int dir);
 void monthstep(int dir);

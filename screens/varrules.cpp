@@ -18,7 +18,6 @@ namespace {
 enum Item { kYear = 2, kMonth, kDay, kHour, kMinute, kSecond, kLatitude, kLongitude, kAzimuth,
             kElevation, kLtMinusUt, kExtraDelay };
 
-constexpr double kYearLimit = 5800000;
 constexpr double kLtLimit = 23.9999;
 
 // Whole-number items are read as integers; the editor lets through at most

@@ -5,12 +5,13 @@
 
 #include <string>
 
+#include "astro/calendar.h"
 #include "shot/request.h"
 
 namespace shot {
 
-// The years the variable menu allows.
-inline constexpr int kYearLimit = 5800000;
+// The years of the map (kYearLimit of the calendar).
+using ::kYearLimit;
 
 // Empty when the date exists; else why it does not.
 std::string date_problem(const CivilDate& date);

@@ -140,6 +140,15 @@ const StepCase kSteps[] = {
     {"century back from 50", 50, 3, 3, 0, centback, -51, 3, 4, 0, -1},
     {"millennium across year 0", -500, 3, 3, 0, millfwd, 501, 3, 2, 0, 1},
     {"millennium back across year 0", 999, 3, 3, 0, millback, -2, 3, 4, 0, -1},
+    // The map's years end where their day numbers leave 32 bits.
+    {"day past the map's last day", 5800000, 12, 31, 0, dayfwd, 5800000, 12, 31, 0, 0},
+    {"day back from the map's first day", -5800000, 1, 1, 0, dayback, -5800000, 1, 1, 0, 0},
+    {"month past the map's last December", 5800000, 12, 15, 0, monthfwd, 5800000, 12, 15, 0, 0},
+    {"month back from the map's first January", -5800000, 1, 15, 0, monthback, -5800000, 1, 15, 0, 0},
+    {"year past the map's last year", 5800000, 6, 10, 0, yearfwd, 5800000, 6, 10, 0, 0},
+    {"millennium onto the map's last year", 5799600, 2, 29, 0, millfwd, 5800000, 2, 29, 0, 0},
+    {"millennium back onto the map's first year", -5799500, 3, 3, 0, millback, -5800000, 3, 3, 0, 0},
+    {"century from a hand-edited year into the map's", 1e9, 3, 3, 0, centback, 5800000, 3, 3, 0, 0},
 };
 
 TEST(DateStep, EachStepFollowsTheCalendarRules) {
