@@ -1,6 +1,7 @@
 // Addresses of views: name=value pairs through kosmiran-shot's option table.
 #include "web/address.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string_view>
@@ -53,10 +54,13 @@ bool decode(std::string_view text, std::string& out) {
   return true;
 }
 
+// The shortest text that reads back as the same number: a value a hair
+// below a range's open end (utc-offset 23.99999999999) must not be
+// rounded onto the end, which the reader refuses.
 std::string number_text(double value) {
   char text[32];
-  std::snprintf(text, sizeof text, "%.10g", value);
-  return text;
+  const auto [end, ec] = std::to_chars(text, text + sizeof text, value);
+  return ec == std::errc() ? std::string(text, end) : "0";
 }
 
 std::string two_digits(int value) {
