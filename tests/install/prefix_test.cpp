@@ -267,7 +267,7 @@ TEST(InstalledManPages, RenderWithoutWarningsHoldTheirSectionsAndKeepQuotesAsTyp
   }
 }
 
-TEST(InstalledMenuEntry, ValidatesAndShowsTheProgramsOwnSkyInEveryIconSize) {
+TEST(InstalledMenuEntry, ValidatesAndShowsAStarMarkWhenSmallAndTheProgramsOwnSkyWhenLarge) {
   const std::string prefix = installed("install_menu") + "/prefix";
   const std::string entry = prefix + "/share/applications/kosmiran.desktop";
   const RunResult check = run_program("/usr/bin/desktop-file-validate", {entry}, prefix);
@@ -286,14 +286,25 @@ TEST(InstalledMenuEntry, ValidatesAndShowsTheProgramsOwnSkyInEveryIconSize) {
         << error;
     EXPECT_EQ(icon.width_px, size);
     EXPECT_EQ(icon.height_px, size);
-    // A night sky: mostly black, with lines and stars drawn across it.
-    const auto black = static_cast<std::size_t>(std::count(icon.pixels.begin(), icon.pixels.end(), 0u));
-    EXPECT_GT(black, icon.pixels.size() / 2) << size;
-    EXPECT_GT(icon.pixels.size() - black, icon.pixels.size() / 100) << size;
-    // The largest is the program's picture as drawn, in its sixteen colours.
-    if (size == 256) {
-      for (uint32_t p : icon.pixels)
-        ASSERT_NE(std::find(frontend::kEgaPalette.begin(), frontend::kEgaPalette.end(), p), frontend::kEgaPalette.end());
+    // Every size in the program's sixteen colours.
+    for (uint32_t p : icon.pixels)
+      ASSERT_NE(std::find(frontend::kEgaPalette.begin(), frontend::kEgaPalette.end(), p), frontend::kEgaPalette.end())
+          << size;
+    const auto count = [&](uint32_t colour) {
+      return static_cast<std::size_t>(std::count(icon.pixels.begin(), icon.pixels.end(), colour));
+    };
+    const auto at = [&](int x, int y) { return icon.pixels[static_cast<std::size_t>(y) * size + x]; };
+    if (size < 64) {
+      // The drawn mark: a yellow star in the blue sky over green ground.
+      EXPECT_EQ(at(0, 0), frontend::kEgaPalette[1]) << size;
+      EXPECT_EQ(at(size / 2, size * 3 / 8), frontend::kEgaPalette[14]) << size;
+      EXPECT_EQ(at(size / 2, size - 1), frontend::kEgaPalette[2]) << size;
+      EXPECT_GT(count(frontend::kEgaPalette[14]), icon.pixels.size() / 20) << size;
+    } else {
+      // A night sky: mostly black, with lines and stars drawn across it.
+      const std::size_t black = count(0);
+      EXPECT_GT(black, icon.pixels.size() / 2) << size;
+      EXPECT_GT(icon.pixels.size() - black, icon.pixels.size() / 100) << size;
     }
   }
 }
