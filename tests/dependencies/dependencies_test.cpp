@@ -47,7 +47,8 @@ TEST(LayersOfTheTree, EverySourceFileOfTheProgramFoldersBelongsToATarget) {
   std::set<std::string> listed;
   for (const layers::Target& t : builtmanifest().targets) listed.insert(t.files.begin(), t.files.end());
   std::vector<std::string> missing;
-  for (const char* folder : {"pc", "frontend", "control", "graphics", "data", "astro", "skymap", "screens", "capture", "places", "shot", "desktop"}) {
+  for (const char* folder : {"pc", "frontend", "control", "graphics", "data", "astro", "skymap", "screens", "capture", "places", "shot", "web",
+                            "desktop"}) {
     for (const auto& entry : fs::recursive_directory_iterator(fs::path(KOSMIRAN_SOURCE) / folder)) {
       const std::string ext = entry.path().extension().string();
       if (ext != ".cpp" && ext != ".h") continue;
@@ -115,7 +116,7 @@ TEST(LayerCheck, AnIncludePastTheLinksIsNamedWithTheLayersItCrosses) {
        "which kos_graphics does not link"},
       {"a header of no library", "/s/graphics/text.h", "#include \"graphics/stray.h\"\n",
        "graphics/text.h: graphics (kos_graphics) includes graphics/stray.h, which belongs to no library: "
-       "list it in the CMakeLists.txt of its folder"},
+       "name it in its library's FILES in cmake/layers.cmake"},
       {"a host header in a layer", "/s/graphics/text.cpp", "#include <SDL.h>\n",
        "graphics/text.cpp: graphics (kos_graphics) includes <SDL.h>, which is not part of the C++ standard "
        "library; only the machine and the front-ends reach the host, and a library that links another declares "

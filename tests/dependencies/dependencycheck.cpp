@@ -189,7 +189,7 @@ class Checker {
       if (it == owner_.end()) {
         if (islibrary(t)) {
           fail(shown(file) + ": " + title(t.name) + " includes " + inc.name +
-               ", which belongs to no library: list it in the CMakeLists.txt of its folder");
+               ", which belongs to no library: name it in its library's FILES in cmake/layers.cmake");
         }
         continue;
       }
