@@ -1,9 +1,9 @@
 // Addresses of views: name=value pairs through kosmiran-shot's option table.
 #include "web/address.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 #include "shot/options.h"
@@ -59,8 +59,12 @@ bool decode(std::string_view text, std::string& out) {
 // rounded onto the end, which the reader refuses.
 std::string number_text(double value) {
   char text[32];
-  const auto [end, ec] = std::to_chars(text, text + sizeof text, value);
-  return ec == std::errc() ? std::string(text, end) : "0";
+  for (int digits = 1; digits < 17; ++digits) {
+    std::snprintf(text, sizeof text, "%.*g", digits, value);
+    if (std::strtod(text, nullptr) == value) return text;
+  }
+  std::snprintf(text, sizeof text, "%.17g", value);
+  return text;
 }
 
 std::string two_digits(int value) {
@@ -82,6 +86,11 @@ bool request_from_address(std::string_view address, shot::ShotRequest& request, 
     if (!decode(pair.substr(0, equals), name) ||
         (equals != std::string_view::npos && !decode(pair.substr(equals + 1), value))) {
       error = "address: " + std::string(pair) + ": a broken %-escape";
+      return false;
+    }
+    if (shot::has_control_character(name) || shot::has_control_character(value)) {
+      error = "address: " + shot::shown_value(name) + (equals == std::string_view::npos ? "" : "=") +
+              shot::shown_value(value) + ": no value holds control characters";
       return false;
     }
     const shot::OptionSpec* option = option_named(name);
