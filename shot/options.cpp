@@ -49,28 +49,6 @@ bool read_number(const char* text, double& value) {
   return errno != ERANGE && std::isfinite(value);
 }
 
-// A value as a message shows it: control characters as \xNN.
-std::string shown_value(std::string_view value) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string text;
-  for (const char c : value) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7F) {
-      text += "\\x";
-      text += kHex[byte >> 4];
-      text += kHex[byte & 15];
-    } else {
-      text += c;
-    }
-  }
-  return text;
-}
-
-bool has_control_character(std::string_view value) {
-  for (const char c : value)
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return true;
-  return false;
-}
 
 // A whole argument (or all of `text`) as an integer from low to high.
 bool read_integer(std::string_view text, long low, long high, long& value) {
@@ -434,6 +412,28 @@ std::string option_line(const OptionSpec& o) {
 }
 
 }  // namespace
+
+std::string shown_value(std::string_view value) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string text;
+  for (const char c : value) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) {
+      text += "\\x";
+      text += kHex[byte >> 4];
+      text += kHex[byte & 15];
+    } else {
+      text += c;
+    }
+  }
+  return text;
+}
+
+bool has_control_character(std::string_view value) {
+  for (const char c : value)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return true;
+  return false;
+}
 
 std::span<const OptionSpec> option_table() { return kOptions; }
 

@@ -4,6 +4,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "shot/request.h"
 
@@ -37,6 +38,13 @@ ParseResult parse_observation(int argc, const char* const* argv, ShotRequest& re
 
 // Their lines of the usage text.
 std::string observation_usage();
+
+// A value as a message shows it: control characters as \xNN.
+std::string shown_value(std::string_view value);
+// Whether the value holds a control character, which no value may: it
+// would break the one-line message, or end the value early where it is
+// passed on.
+bool has_control_character(std::string_view value);
 
 // The text --help prints.
 std::string usage_text();

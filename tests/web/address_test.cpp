@@ -45,6 +45,12 @@ TEST(WebAddress, RefusesWhatNoViewHoldsInOneLine) {
       {"find=%zz", "address: find=%zz: a broken %-escape"},
       {"find=ab%2", "a broken %-escape"},
       {"date=2020-01-01&lon=400", "address: lon=400: a longitude between -360 and 360"},
+      // Control characters, which would cut the value or break the line,
+      // shown escaped.
+      {"find=Sirius%00garbage", "address: find=Sirius\\x00garbage: no value holds control characters"},
+      {"find=Vega%0AVega", "address: find=Vega\\x0aVega: no value holds control characters"},
+      {"gr%09id", "address: gr\\x09id: no value holds control characters"},
+      {"lat=0x5A", "address: lat=0x5A: a latitude from -90 to 90"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.address);
@@ -79,6 +85,22 @@ TEST(WebAddress, AddressOfAViewReadsBackAsTheSameView) {
   EXPECT_EQ(*back.longitude_deg, 151.2093);
   EXPECT_EQ(back.zoom_steps, 3);
   EXPECT_TRUE(back.labels && back.boxes && back.status && back.precise && !back.figures && !back.grid);
+}
+
+TEST(WebAddress, ValuesAHairInsideTheirRangeReadBackExactly) {
+  shot::ShotRequest view;
+  view.utc_offset_h = 23.99999999999;
+  view.longitude_deg = -359.9999999999;
+  view.azimuth_deg = 0.1 + 0.2;
+  view.latitude_deg = 48.2;
+  const std::string address = web::address_of(view);
+  EXPECT_NE(address.find("lat=48.2&"), std::string::npos) << "short where it can be: " << address;
+  shot::ShotRequest back;
+  std::string error;
+  ASSERT_TRUE(web::request_from_address(address, back, error)) << address << ": " << error;
+  EXPECT_EQ(*back.utc_offset_h, *view.utc_offset_h);
+  EXPECT_EQ(*back.longitude_deg, *view.longitude_deg);
+  EXPECT_EQ(*back.azimuth_deg, *view.azimuth_deg);
 }
 
 TEST(WebAddress, ZoomStepsCountTheZoomKeysToTheNearest) {
