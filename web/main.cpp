@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "astro/calendar.h"
 #include "control/state.h"
 #include "data/files.h"
 #include "frontend/script.h"
@@ -110,7 +111,10 @@ int capture_in_page(int argc, char** argv) {
 
 // The address of what the program shows: its date, time, place, view and
 // layers as the settings file would keep them.
+// Empty for a year outside the map's (only a hand-edited settings file
+// holds one), which no address can open.
 std::string address_of_view() {
+  if (!(std::fabs(g.year) <= kYearLimit)) return "";
   shot::ShotRequest view;
   view.date = shot::CivilDate{static_cast<int>(std::lround(g.year)), g.month, g.day};
   view.time = shot::ClockTime{static_cast<int>(g.hour), static_cast<int>(g.minute),

@@ -170,9 +170,16 @@ const KosmiranPage = (() => {
 
   document.getElementById("link-view").addEventListener("click", () => push({ kind: LINK_REQUEST }));
 
+  // An empty address: the view's year lies outside those an address holds.
   function showLink(address) {
     const line = document.getElementById("link");
     const link = document.getElementById("link-address");
+    if (!address) {
+      link.removeAttribute("href");
+      link.textContent = "none: its year lies outside -5800000 to 5800000, which no link can open";
+      line.hidden = false;
+      return;
+    }
     const url = location.origin + location.pathname + "#" + address;
     link.href = url;
     link.textContent = url;

@@ -121,6 +121,22 @@ check("the link to this view opens the same picture", async page => {
   if ((await page.canvasData()) !== before) throw new Error("the link shows another picture");
 });
 
+// The map's years end where the readers' do: a step past the last one
+// stays on it, and the link of that view opens it.
+check("a view at the map's last year links to itself", async page => {
+  await page.open("/#date=5800000-06-15&time=12:00&find=Sun");
+  await page.waitIdle();
+  await page.type(["Y"]);
+  const before = await page.canvasData();
+  await page.click("#link-view");
+  await page.waitFor(() => !document.getElementById("link").hidden);
+  const url = await page.evaluate(() => document.getElementById("link-address").href);
+  if (!/#date=5800000-06-15&/.test(url)) throw new Error(`link ${url}`);
+  await page.open(url.slice(url.indexOf("/", url.indexOf("//") + 2)));
+  await page.waitIdle();
+  if ((await page.canvasData()) !== before) throw new Error("the link shows another picture");
+});
+
 const badAddresses = [
   ["date=2020-13-01", "address: date=2020-13-01:"],
   ["lat=95", "a latitude from -90 to 90"],
