@@ -1,11 +1,9 @@
 // kosmiran-shot under hostile conditions: a folder removed under it, odd or
 // full temporary folders, outputs that are devices, links or too long,
-// killed runs, ignored signals, narrow terminals, endless console lines.
+// killed runs, ignored signals, endless console lines.
 #include <gtest/gtest.h>
 #include <malloc.h>
-#include <pty.h>
 #include <signal.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -213,45 +211,6 @@ TEST(ShotHostile, SignalsTheCallerIgnoresStayIgnored) {
   kill(pid, SIGTERM);  // which it was not told to ignore
   EXPECT_EQ(exit_status(pid), 128 + SIGTERM);
   EXPECT_FALSE(fs::exists(unfinished));
-}
-
-// The lines kosmiran-shot printed on a terminal `columns` wide.
-std::vector<std::string> on_narrow_terminal(const std::string& dir, int columns, const std::vector<std::string>& args) {
-  struct winsize size {};
-  size.ws_col = static_cast<unsigned short>(columns);
-  size.ws_row = 24;
-  int terminal = -1;
-  const pid_t pid = forkpty(&terminal, nullptr, nullptr, &size);
-  if (pid == 0) become_program(kShot, args, dir);
-  std::string seen;
-  char buffer[4096];
-  for (ssize_t got; (got = read(terminal, buffer, sizeof buffer)) > 0;) seen.append(buffer, static_cast<size_t>(got));
-  close(terminal);
-  EXPECT_EQ(exit_status(pid), 0) << seen;
-  std::vector<std::string> pieces{""};
-  for (char c : seen) {
-    if (c == '\r' || c == '\n') {
-      if (!pieces.back().empty()) pieces.push_back("");
-    } else {
-      pieces.back() += c;
-    }
-  }
-  pieces.pop_back();
-  return pieces;
-}
-
-TEST(ShotHostile, TheProgressBarFitsANarrowTerminal) {
-  const std::string dir = test_directory();
-  for (int columns : {30, 12, 6}) {
-    SCOPED_TRACE(columns);
-    const std::vector<std::string> shown =
-        on_narrow_terminal(dir, columns, {"--step", "day", "--frames", "12", "-o", "p.gif"});
-    ASSERT_FALSE(shown.empty());
-    EXPECT_EQ(shown.back().substr(shown.back().find("12/12")), "12/12");
-    for (const std::string& piece : shown) EXPECT_LT(static_cast<int>(piece.size()), columns) << piece;
-  }
-  const std::vector<std::string> wide = on_narrow_terminal(dir, 30, {"--step", "day", "--frames", "2", "-o", "p.gif"});
-  EXPECT_EQ(wide.back(), "[######################] 2/2");
 }
 
 // A frame sink that keeps nothing.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -331,10 +332,14 @@ TEST(ShotRun, APlanetariumThatStopsIsReportedInItsOwnWords) {
   EXPECT_FALSE(fs::exists(dir + "/a.png"));
 }
 
-// Runs kosmiran-shot with a terminal as standard error; what the terminal got.
-std::string on_terminal(const std::string& dir, const std::vector<std::string>& args) {
+// Runs kosmiran-shot with a terminal as standard error, `columns` wide when
+// given; what the terminal got.
+std::string on_terminal(const std::string& dir, const std::vector<std::string>& args, int columns = 0) {
+  struct winsize size {};
+  size.ws_col = static_cast<unsigned short>(columns);
+  size.ws_row = 24;
   int terminal = -1;
-  const pid_t pid = forkpty(&terminal, nullptr, nullptr, nullptr);
+  const pid_t pid = forkpty(&terminal, nullptr, nullptr, columns > 0 ? &size : nullptr);
   if (pid == 0) become_program(KOSMIRAN_SHOT_PATH, args, dir);
   std::string seen;
   char buffer[4096];
@@ -426,6 +431,35 @@ TEST(ShotRun, ListPlacesPrintsEveryMatchLargestFirstAndRefusesAMissWithTheNeares
   EXPECT_EQ(skipped.err, "kosmiran-shot: 2021-03-28 02:30:00 does not exist in Europe/Vienna: the clocks go from "
                          "LT - UT +1 to +2 and skip it\n");
   EXPECT_FALSE(fs::exists(dir + "/a.png"));
+}
+
+// What a terminal `columns` wide shows of a run, piece by piece between the
+// returns that redraw the bar.
+std::vector<std::string> pieces_on_terminal(const std::string& dir, int columns, const std::vector<std::string>& args) {
+  std::vector<std::string> pieces{""};
+  for (char c : on_terminal(dir, args, columns)) {
+    if (c == '\r' || c == '\n') {
+      if (!pieces.back().empty()) pieces.push_back("");
+    } else {
+      pieces.back() += c;
+    }
+  }
+  pieces.pop_back();
+  return pieces;
+}
+
+TEST(ShotRun, TheProgressBarFitsANarrowTerminal) {
+  const std::string dir = test_directory();
+  for (int columns : {30, 12, 6}) {
+    SCOPED_TRACE(columns);
+    const std::vector<std::string> shown =
+        pieces_on_terminal(dir, columns, {"--step", "day", "--frames", "12", "-o", "p.gif"});
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back().substr(shown.back().find("12/12")), "12/12");
+    for (const std::string& piece : shown) EXPECT_LT(static_cast<int>(piece.size()), columns) << piece;
+  }
+  const std::vector<std::string> wide = pieces_on_terminal(dir, 30, {"--step", "day", "--frames", "2", "-o", "p.gif"});
+  EXPECT_EQ(wide.back(), "[######################] 2/2");
 }
 
 }  // namespace
