@@ -235,7 +235,7 @@ kos_library(kos_places STATIC HOST
 kos_library(kos_shot_request STATIC
   FILES
     shot/request.h shot/options.h shot/options.cpp shot/calendar_check.h shot/calendar_check.cpp shot/run_plan.h
-    shot/run_plan.cpp
+    shot/run_plan.cpp shot/common_names.h shot/common_names.cpp
   LINKS kos_positions)
 
 # The request's place, zone and clock settled against the settings, for
@@ -249,7 +249,8 @@ kos_library(kos_shot_observing STATIC NATIVE
 kos_library(kos_shot STATIC NATIVE
   FILES
     shot/almanac.h shot/almanac.cpp shot/frame_sink.h shot/frame_sink.cpp shot/gif_writer.h shot/gif_writer.cpp
-    shot/private_dir.h shot/private_dir.cpp shot/shot_host.h shot/shot_host.cpp
+    shot/private_dir.h shot/private_dir.cpp shot/shot_host.h shot/shot_host.cpp shot/caption.h shot/caption.cpp
+    shot/names.h shot/names.cpp
   LINKS kos_shot_request kos_shot_observing kos_program kos_frontend kos_pc ${KOSMIRAN_GIF})
 
 # The page's address as a view, read through kosmiran-shot's options.

@@ -1,17 +1,25 @@
 // The frames of a run as PNG files, written as every headless run writes
-// its screenshots, or as the frames of one GIF.
+// its screenshots, or as the frames of one GIF; with --caption each has the
+// caption strip under the screen.
 #include "shot/frame_sink.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "frontend/frame.h"
 #include "frontend/png_file.h"
 #include "pc/pc.h"
+#include "shot/caption.h"
 #include "shot/gif_writer.h"
 #include "shot/options.h"
 
 namespace shot {
 namespace {
+
+// The strip of the picture now drawn on a screen of this mode, or none.
+std::vector<uint8_t> strip_for(const ShotRequest& r, const pc::ModeGeometry& g) {
+  return r.caption ? caption_strip(g.width_px, g.cell_height) : std::vector<uint8_t>();
+}
 
 class PngSink final : public FrameSink {
  public:
@@ -19,7 +27,11 @@ class PngSink final : public FrameSink {
 
   bool add(int number, std::string& error) override {
     const std::string name = frame_name(request_.output, request_.output_kind, number);
-    frontend::render_screen(pc::machine(), frame_);
+    const pc::MachineBlock& m = pc::machine();
+    frontend::render_screen(m, frame_);
+    for (const uint8_t index : strip_for(request_, frontend::shown_geometry(m.video_mode)))
+      frame_.pixels.push_back(frontend::kEgaPalette[index]);
+    frame_.height_px = static_cast<int>(frame_.pixels.size() / static_cast<std::size_t>(frame_.width_px));
     std::string reason;
     if (frontend::write_png((base_ / name).string(), frame_, reason)) return true;
     error = "cannot write " + name + ": " + reason;
@@ -45,13 +57,16 @@ class GifSink final : public FrameSink {
       return false;
     }
     std::string reason;
+    const std::vector<uint8_t> strip = strip_for(request_, g);
+    const std::size_t screen = static_cast<std::size_t>(g.width_px) * g.height_px;
     if (number == 1) {
-      if (!writer_.open((base_ / request_.output).string(), g.width_px, g.height_px, request_.delay_ms / 10,
-                        reason))
+      const int height = g.height_px + static_cast<int>(strip.size() / static_cast<std::size_t>(g.width_px));
+      if (!writer_.open((base_ / request_.output).string(), g.width_px, height, request_.delay_ms / 10, reason))
         return failed(reason, error);
-      indices_.resize(static_cast<std::size_t>(g.width_px) * g.height_px);
+      indices_.resize(screen + strip.size());
     }
     frontend::planar_to_indices(m.vram, g.width_px, g.height_px, indices_);
+    std::copy(strip.begin(), strip.end(), indices_.begin() + static_cast<std::ptrdiff_t>(screen));
     return writer_.add_frame(indices_, reason) || failed(reason, error);
   }
 

@@ -19,6 +19,7 @@
 #include "places/gazetteer.h"
 #include "shot/almanac.h"
 #include "shot/observing.h"
+#include "shot/names.h"
 #include "shot/options.h"
 #include "shot/private_dir.h"
 #include "shot/refuse.h"
@@ -64,15 +65,16 @@ void check_writable(const shot::ShotRequest& r) {
 }
 
 // The keys of a request: those up to the first frame, then each frame's
-// made when the one before has been taken.
-frontend::Script script_of(const shot::ShotRequest& r) {
+// made when the one before has been taken; minutes step on from the minute
+// of the first frame.
+frontend::Script script_of(const shot::ShotRequest& r, int start_minute) {
   frontend::Script script;
   script.path = "kosmiran-shot";
   std::string error;
   if (!frontend::parse_script(shot::script_for(r), script, error)) shot::refuse("script: " + error);
-  script.more = [&r, frame = 0](std::vector<frontend::ScriptEvent>& events) mutable {
+  script.more = [&r, start_minute, frame = 0](std::vector<frontend::ScriptEvent>& events) mutable {
     if (frame == r.frames) return false;
-    const std::string text = shot::frame_script(r, ++frame);
+    const std::string text = shot::frame_script(r, ++frame, start_minute);
     std::string error;
     std::size_t start = 0;
     for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
@@ -98,15 +100,20 @@ frontend::Script script_of(const shot::ShotRequest& r) {
   std::exit(std::fflush(stdout) == 0 ? 0 : 1);
 }
 
-// The almanac of the request, read from the settings and data files made
-// for it in `folder`, on standard output.
-[[noreturn]] void print_almanac(const shot::ShotRequest& r, const fs::path& folder) {
+// The almanac or the names of the request, read from the settings and data
+// files made for it in `folder`, on standard output.
+[[noreturn]] void print_table(const shot::ShotRequest& r, const fs::path& folder) {
   std::error_code ec;
   fs::current_path(folder, ec);
   if (ec) shot::refuse("cannot work in " + folder.string() + ": " + ec.message());
   shot::load_sky();
   std::string text, error;
-  if (!shot::almanac_text(r.find, r.json, text, error)) shot::refuse(error);
+  if (r.list_names) {
+    text = shot::names_listing(r.names_with);
+    if (text.empty()) shot::refuse("--list-names " + r.names_with + ": no name the find knows holds it");
+  } else if (!shot::almanac_text(r.find, r.json, text, error)) {
+    shot::refuse(error);
+  }
   std::fputs(text.c_str(), stdout);
   std::exit(std::fflush(stdout) == 0 ? 0 : 1);
 }
@@ -134,9 +141,10 @@ int main(int argc, char** argv) {
   // started in, which may have been removed since.
   std::error_code ec;
   const fs::path started_in = fs::current_path(ec);
-  if (ec && fs::path(request.output).is_relative() && !request.almanac)
+  const bool picture = !request.almanac && !request.list_names;
+  if (ec && fs::path(request.output).is_relative() && picture)
     shot::refuse("-o " + request.output + ": the folder this command was started in is gone (" + ec.message() + ")");
-  if (!request.almanac) check_writable(request);
+  if (picture) check_writable(request);
 
   if (access((shipped / kSettingsFile).c_str(), R_OK) != 0)
     shot::refuse((shipped / kSettingsFile).string() + ": cannot read the shipped settings: " + std::strerror(errno));
@@ -154,11 +162,12 @@ int main(int argc, char** argv) {
   const std::string data_named = request.data_dir.empty() ? shipped.string() : "--data " + request.data_dir;
   if (!folder.make(data, data_named, settings, error)) shot::refuse(error);
 
-  if (request.almanac) print_almanac(request, folder.path());
+  if (request.almanac || request.list_names) print_table(request, folder.path());
 
   sink = shot::make_frame_sink(request, started_in);
   const bool progress = request.frames > 1 && isatty(STDERR_FILENO);
-  host = std::make_unique<shot::ShotHost>(script_of(request), *sink, request.frames, progress);
+  host = std::make_unique<shot::ShotHost>(script_of(request, shot::start_minute(settings)), *sink, request,
+                                        progress);
   fs::current_path(folder.path(), ec);
   if (ec) shot::refuse("cannot work in " + folder.path().string() + ": " + ec.message());
 

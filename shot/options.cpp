@@ -149,10 +149,11 @@ bool apply_now(const char*, ShotRequest& r, std::string&) {
   return true;
 }
 
-bool apply_find(const char* text, ShotRequest& r, std::string& error) {
-  const std::string name(text);
+// A name as the find prompt takes it: 2 to 50 characters of plain text.
+bool read_name(const char* text, std::string& name, std::string& error) {
+  const std::string typed(text);
   int letters = 0;
-  for (char c : name) {
+  for (char c : typed) {
     if (c < ' ' || c > '~') {
       error = "a name of plain letters, digits and signs";
       return false;
@@ -160,13 +161,16 @@ bool apply_find(const char* text, ShotRequest& r, std::string& error) {
     if (c != ' ') ++letters;
   }
   // The find prompt keeps 50 characters and needs two.
-  if (letters < 2 || name.size() > 50) {
+  if (letters < 2 || typed.size() > 50) {
     error = "a name of 2 to 50 characters";
     return false;
   }
-  r.find = name;
+  name = typed;
   return true;
 }
+
+bool apply_find(const char* text, ShotRequest& r, std::string& error) { return read_name(text, r.find, error); }
+bool apply_track(const char* text, ShotRequest& r, std::string& error) { return read_name(text, r.track, error); }
 
 // A whole number from low to high in steps of `multiple`.
 template <int ShotRequest::*field, long low, long high, long multiple = 1>
@@ -209,6 +213,9 @@ constexpr std::array<std::pair<std::string_view, TimeStep>, 6> kSteps{{
     {"millennium", TimeStep::millennium},
 }};
 
+// The longest step in minutes: under a day, which the day step takes.
+constexpr long kMostMinutes = 1439;
+
 bool apply_step(const char* text, ShotRequest& r, std::string& error) {
   for (const auto& [name, step] : kSteps) {
     if (name == text) {
@@ -216,13 +223,33 @@ bool apply_step(const char* text, ShotRequest& r, std::string& error) {
       return true;
     }
   }
-  error = "hour, day, month, year, century or millennium";
+  const std::string_view word(text);
+  long minutes = 0;
+  if (word.size() > 3 && word.substr(word.size() - 3) == "min" &&
+      read_integer(word.substr(0, word.size() - 3), 1, kMostMinutes, minutes)) {
+    r.step = TimeStep::minutes;
+    r.step_minutes = static_cast<int>(minutes);
+    return true;
+  }
+  error = "hour, day, month, year, century, millennium or minutes as 1min to 1439min";
   return false;
 }
 
 template <bool ShotRequest::*field>
 bool apply_switch(const char*, ShotRequest& r, std::string&) {
   r.*field = true;
+  return true;
+}
+
+template <std::optional<bool> ShotRequest::*field, bool on>
+bool apply_layer(const char*, ShotRequest& r, std::string&) {
+  r.*field = on;
+  return true;
+}
+
+bool apply_list_names(const char* text, ShotRequest& r, std::string&) {
+  r.list_names = true;
+  if (text) r.names_with = text;
   return true;
 }
 
@@ -260,15 +287,24 @@ const OptionSpec kOptions[] = {
        return apply_number<&ShotRequest::elevation_deg, 0, 90, false>(t, r, e, "an elevation from 0 to 90");
      }},
     {"find", 0, "NAME", "centre the view on a star, constellation, planet, the Sun or the Moon", apply_find},
+    {"track", 0, "NAME", "find NAME again before every frame of a time-lapse", apply_track},
+    {"list-names", 0, "TEXT", "print the names --find knows (those holding TEXT)", apply_list_names, true},
     {"zoom", 0, "N", "N steps of the Z key (negative: of z)",
      [](const char* t, ShotRequest& r, std::string& e) {
        return apply_whole<&ShotRequest::zoom_steps, -100, 100>(t, r, e, "a whole number of steps from -100 to 100");
      }},
-    {"figures", 0, nullptr, "constellation figures on", apply_switch<&ShotRequest::figures>},
-    {"labels", 0, nullptr, "constellation labels on (drawn with the figures)", apply_switch<&ShotRequest::labels>},
-    {"grid", 0, nullptr, "RA/DEC grid on", apply_switch<&ShotRequest::grid>},
-    {"boxes", 0, nullptr, "boxes around the planets on", apply_switch<&ShotRequest::boxes>},
-    {"status", 0, nullptr, "status panel on", apply_switch<&ShotRequest::status>},
+    {"figures", 0, nullptr, "constellation figures (default on)", apply_layer<&ShotRequest::figures, true>},
+    {"no-figures", 0, nullptr, "constellation figures off", apply_layer<&ShotRequest::figures, false>},
+    {"labels", 0, nullptr, "their labels, with the figures (default on)", apply_layer<&ShotRequest::labels, true>},
+    {"no-labels", 0, nullptr, "constellation labels off", apply_layer<&ShotRequest::labels, false>},
+    {"grid", 0, nullptr, "RA/DEC grid (default off)", apply_layer<&ShotRequest::grid, true>},
+    {"no-grid", 0, nullptr, "RA/DEC grid off", apply_layer<&ShotRequest::grid, false>},
+    {"boxes", 0, nullptr, "boxes around the planets (default on)", apply_layer<&ShotRequest::boxes, true>},
+    {"no-boxes", 0, nullptr, "boxes around the planets off", apply_layer<&ShotRequest::boxes, false>},
+    {"status", 0, nullptr, "status panel (default off)", apply_layer<&ShotRequest::status, true>},
+    {"no-status", 0, nullptr, "status panel off", apply_layer<&ShotRequest::status, false>},
+    {"caption", 0, nullptr, "a strip naming date, time, place, model and planets",
+     apply_switch<&ShotRequest::caption>},
     {"precise", 0, nullptr, "positions from the precise model (as kosmiran --precise)",
      apply_switch<&ShotRequest::precise>},
     {"almanac", 0, nullptr, "print the rise, transit and set of the date and place (with --find: of one body or star)",
@@ -277,7 +313,7 @@ const OptionSpec kOptions[] = {
     {"mode", 0, "16|18|258", "video mode (default: the machine's best, 800 x 600)", apply_mode},
     {"data", 0, "DIR", "the data files (default: the shipped ones)",
      [](const char* t, ShotRequest& r, std::string& e) { return apply_text<&ShotRequest::data_dir>(t, r, e, "a folder"); }},
-    {"step", 0, "UNIT", "time-lapse step: hour, day, month, year, century or millennium", apply_step},
+    {"step", 0, "UNIT", "Nmin, hour, day, month, year, century or millennium", apply_step},
     {"back", 0, nullptr, "step backwards in time", apply_switch<&ShotRequest::back>},
     {"frames", 0, "N", "frames of the time-lapse (default 1)",
      [](const char* t, ShotRequest& r, std::string& e) {
@@ -355,6 +391,14 @@ bool check_observation(const ShotRequest& r, std::string& error) {
 // The options against each other, once all are read.
 bool check_request(ShotRequest& r, std::string& error) {
   if (!check_observation(r, error)) return false;
+  if (r.list_names) {
+    if (r.almanac || !r.output.empty()) error = "--list-names prints the names alone: no -o, no --almanac";
+    return error.empty();
+  }
+  if (!r.find.empty() && !r.track.empty()) {
+    error = "--find and --track both aim the view: give one";
+    return false;
+  }
   if (r.json && !r.almanac) {
     error = "--json needs --almanac";
     return false;
@@ -471,6 +515,8 @@ ParseResult read_words(int argc, const char* const* argv, ShotRequest& request, 
     if (option->argument) {
       if (has_inline) {
         value = inline_value.c_str();
+      } else if (option->argument_optional) {
+        if (i + 1 < argc && argv[i + 1][0] != '-') value = argv[++i];
       } else if (i + 1 < argc) {
         value = argv[++i];
       } else {
@@ -529,7 +575,7 @@ std::string usage_text() {
   for (const OptionSpec& o : kOptions) {
     std::string word = o.letter ? std::string("-") + o.letter + ", " : "";
     word += std::string("--") + o.name;
-    if (o.argument) word += std::string(" ") + o.argument;
+    if (o.argument) word += o.argument_optional ? std::string(" [") + o.argument + "]" : std::string(" ") + o.argument;
     if (!line.empty() && line.size() + 2 + word.size() > 80) {
       text += line + "\n";
       line.clear();

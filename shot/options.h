@@ -18,6 +18,9 @@ struct OptionSpec {
   // Reads the argument (null for a switch) into the request; on a bad value
   // returns false with the problem in `error`.
   bool (*apply)(const char* argument, ShotRequest& request, std::string& error);
+  // The argument may be left out (null then): taken only as --name=VALUE or
+  // from a next word that is no option.
+  bool argument_optional = false;
 };
 
 // Every option the command knows, in the order --help lists them.

@@ -17,8 +17,8 @@ struct ClockTime {
 };
 
 // The time keys of the map, one per step; --back takes their lower-case or
-// Alt forms.
-enum class TimeStep { none, hour, day, month, year, century, millennium };
+// Alt forms. Minutes are typed into the Variable Menu's time field.
+enum class TimeStep { none, minutes, hour, day, month, year, century, millennium };
 
 // What the frames go to, read from the name after -o.
 enum class OutputKind { png, numbered_png, gif };
@@ -34,8 +34,11 @@ struct ShotRequest {
   std::string list_places;  // --list-places: print the places of this name instead of a picture
   std::optional<double> azimuth_deg, elevation_deg;
   std::string find;    // empty: no find
+  std::string track;   // found again before every frame; empty: none
   int zoom_steps = 0;  // Z presses; negative: z presses
-  bool figures = false, labels = false, grid = false, boxes = false, status = false;
+  // The layers; unset: as the shipped settings have them (figures, labels
+  // and boxes on, as the window shows them).
+  std::optional<bool> figures, labels, grid, boxes, status;
   bool precise = false;  // the precise model, as kosmiran --precise
   bool almanac = false;  // print the day's rise, transit and set instead of a picture
   bool json = false;     // the almanac as JSON
@@ -43,12 +46,17 @@ struct ShotRequest {
   std::string data_dir;  // empty: the shipped data files
 
   TimeStep step = TimeStep::none;
+  int step_minutes = 0;  // of a TimeStep::minutes step
   bool back = false;
   int frames = 1;
   int delay_ms = 100;  // between GIF frames
 
   std::string output;
   OutputKind output_kind = OutputKind::png;
+  bool caption = false;  // a strip under the picture naming what it shows
+
+  bool list_names = false;  // print the names the find knows instead of a picture
+  std::string names_with;   // only those holding this text
 };
 
 }  // namespace shot

@@ -2,11 +2,14 @@
 #include "shot/run_plan.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 #include <vector>
 
 #include "data/settingfields.h"
+#include "shot/common_names.h"
 
 namespace shot {
 namespace {
@@ -132,31 +135,71 @@ bool settings_for(const std::string& shipped, const ShotRequest& r, std::string&
   if (r.elevation_deg) set(setting::elevation, *r.elevation_deg);
   if (r.utc_offset_h) set(setting::ltminusut, *r.utc_offset_h);
   set(setting::statshown, 0);
-  set(setting::condefault, r.figures);
-  set(setting::labdefault, r.labels);
-  set(setting::griddefault, r.grid);
-  set(setting::boxdefault, r.boxes);
-  set(setting::statdefault, r.status);
+  auto layer = [&](setting::Field f, const std::optional<bool>& on) {
+    if (on) set(f, *on);
+  };
+  layer(setting::condefault, r.figures);
+  layer(setting::labdefault, r.labels);
+  layer(setting::griddefault, r.grid);
+  layer(setting::boxdefault, r.boxes);
+  layer(setting::statdefault, r.status);
   settings.clear();
   for (const std::string& f : fields) settings += (settings.empty() ? "" : " ") + f;
   settings += "\n";
   return true;
 }
 
+namespace {
+
+// The find's keys for `name`, a common name as the entry the find knows.
+std::string find_keys(const std::string& name) { return "key f\ntype " + find_entry(name) + "\nkey Enter\n"; }
+
+// The minute step of frame `frame`: the new minute typed into the Variable
+// Menu's minute field (opened on the year field the first time, on the
+// minute field after), then an hour key for every hour the minutes passed.
+std::string minute_keys(const ShotRequest& r, int frame, int start_minute) {
+  const int sign = r.back ? -1 : 1;
+  auto total = [&](int k) { return start_minute + sign * (k - 1) * r.step_minutes; };
+  auto hours = [](int minutes) { return minutes >= 0 ? minutes / 60 : -((59 - minutes) / 60); };
+  const int now = total(frame), hourssince = hours(now) - hours(total(frame - 1));
+  std::string keys = "key V\n";
+  if (frame == 2) keys += std::string("key Down\n") + "key Down\n" + "key Down\n" + "key Down\n";
+  keys += "type " + std::to_string(now - 60 * hours(now)) + "\nkey Enter\n";
+  for (int i = 0; i < std::abs(hourssince); ++i) keys += hourssince > 0 ? "key H\n" : "key h\n";
+  return keys;
+}
+
+}  // namespace
+
 std::string script_for(const ShotRequest& r) {
   std::string script = "key x\nkey F2\n";
-  if (!r.find.empty()) script += "key f\ntype " + r.find + "\nkey Enter\n";
+  const std::string& aim = r.track.empty() ? r.find : r.track;
+  if (!aim.empty()) script += find_keys(aim);
   for (int i = 0; i < r.zoom_steps; ++i) script += "key Z\n";
   for (int i = 0; i < -r.zoom_steps; ++i) script += "key z\n";
   return script;
 }
 
-std::string frame_script(const ShotRequest& r, int frame) {
+std::string frame_script(const ShotRequest& r, int frame, int start_minute) {
   std::string script;
-  if (frame > 1)
+  if (frame > 1) {
+    if (r.step == TimeStep::minutes) script = minute_keys(r, frame, start_minute);
     for (const StepKeys& k : kStepKeys)
       if (k.step == r.step) script = std::string("key ") + (r.back ? k.back : k.forward) + "\n";
+    // A second Enter closes the find's message when the body has gone below
+    // the horizon, and the frame keeps the view of the one before; after a
+    // find that turned the view it does nothing (the cursor is off).
+    if (!r.track.empty()) script += find_keys(r.track) + "key Enter\n";
+  }
   return script + "shot frame" + std::to_string(frame) + "\n";
+}
+
+int start_minute(const std::string& settings) {
+  std::istringstream in(settings);
+  std::string word;
+  for (std::size_t f = 0; f <= setting::minute && in >> word; ++f) {
+  }
+  return static_cast<int>(std::floor(std::strtod(word.c_str(), nullptr)));
 }
 
 }  // namespace shot

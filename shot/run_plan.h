@@ -29,13 +29,18 @@ bool observation_of(const std::string& settings, SettingsObservation& seen, std:
 bool with_observation(const std::string& settings, const ShotRequest& request, std::string& changed,
                       std::string& error);
 
-// Past the title and the help pages to the map, the find and the zoom keys:
-// the script up to the first frame.
+// Past the title and the help pages to the map, the find (of --find or
+// --track) and the zoom keys: the script up to the first frame.
 std::string script_for(const ShotRequest& request);
 
-// The script of frame `frame` (from 1): the step key from the frame before,
-// then "shot frameN". Made frame by frame as a run goes, so that a long
+// The script of frame `frame` (from 1): the step from the frame before (a
+// time key, or minutes typed into the Variable Menu from `start_minute`,
+// the minute of the first frame), the find again with --track, then
+// "shot frameN". Made frame by frame as a run goes, so that a long
 // time-lapse holds no more of its script than a short one.
-std::string frame_script(const ShotRequest& request, int frame);
+std::string frame_script(const ShotRequest& request, int frame, int start_minute);
+
+// The minute of the clock in `settings` (a settings text), whole.
+int start_minute(const std::string& settings);
 
 }  // namespace shot

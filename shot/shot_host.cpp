@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "pc/pc.h"
+#include "shot/names.h"
 #include "shot/refuse.h"
 
 namespace shot {
@@ -65,10 +66,11 @@ void ShotHost::poll(pc::Poll why) {
   HeadlessHost::poll(why);
 }
 
-ShotHost::ShotHost(frontend::Script script, FrameSink& sink, int frames, bool progress)
+ShotHost::ShotHost(frontend::Script script, FrameSink& sink, const ShotRequest& request, bool progress)
     : HeadlessHost(std::move(script), "", [this](const std::string&) { return take_frame(); }),
       sink_(sink),
-      frames_(frames),
+      request_(request),
+      frames_(request.frames),
       progress_(progress) {}
 
 void ShotHost::console_text(char c, bool text_mode) {
@@ -91,7 +93,14 @@ bool ShotHost::take_frame() {
     // not turn the view.
     for (const Line& line : lines_) {
       const std::string_view refusal = line.text_mode ? std::string_view() : find_refusal(line.text);
-      if (!refusal.empty()) refuse(std::string(refusal));
+      if (refusal.empty()) continue;
+      if (!refusal.ends_with(kFindRefusals[0])) refuse(std::string(refusal));
+      // A name the find does not know: the names near the one asked for.
+      const std::vector<std::string> near = near_names(request_.track.empty() ? request_.find : request_.track, 5);
+      std::string names;
+      for (const std::string& name : near) names += (names.empty() ? "" : ", ") + name;
+      refuse(std::string(refusal) + " (" + (names.empty() ? "" : "near: " + names + "; ") +
+             "--list-names shows them all)");
     }
   }
   std::string error;

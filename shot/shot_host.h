@@ -18,8 +18,9 @@ void stop_on_signals();
 
 class ShotHost final : public frontend::HeadlessHost {
  public:
-  // `progress`: a bar on standard error after each frame.
-  ShotHost(frontend::Script script, FrameSink& sink, int frames, bool progress);
+  // The frames of `request` go to `sink`; `progress`: a bar on standard
+  // error after each frame.
+  ShotHost(frontend::Script script, FrameSink& sink, const ShotRequest& request, bool progress);
   void poll(pc::Poll why) override;
   void shutdown(int status) override;
   void console_text(char c, bool text_mode) override;
@@ -33,6 +34,7 @@ class ShotHost final : public frontend::HeadlessHost {
     bool text_mode = false;
   };
   FrameSink& sink_;
+  const ShotRequest& request_;
   int frames_ = 0, taken_ = 0;
   bool progress_ = false;
   std::vector<Line> lines_;  // the console's lines, the last one still open

@@ -13,7 +13,8 @@ namespace {
 
 // Options of the command line that make no sense in a page: where the
 // frames go, the time-lapse, other data files.
-constexpr std::string_view kNotInAPage[] = {"output", "step", "back", "frames", "delay-ms", "data", "help"};
+constexpr std::string_view kNotInAPage[] = {"output", "step",     "back",       "frames",  "delay-ms",
+                                            "data",   "track",    "list-names", "caption", "help"};
 
 // The field of view after one press of the zoom-in key, as a share of the one before.
 constexpr double kZoomInFactor = 0.8;
@@ -129,11 +130,15 @@ std::string address_of(const shot::ShotRequest& r) {
   if (r.azimuth_deg) add("az=" + number_text(*r.azimuth_deg));
   if (r.elevation_deg) add("el=" + number_text(*r.elevation_deg));
   if (r.zoom_steps != 0) add("zoom=" + std::to_string(r.zoom_steps));
-  if (r.figures) add("figures");
-  if (r.labels) add("labels");
-  if (r.grid) add("grid");
-  if (r.boxes) add("boxes");
-  if (r.status) add("status");
+  // A layer left unset stays as the shipped settings have it.
+  auto layer = [&add](const std::optional<bool>& on, const std::string& name) {
+    if (on) add(*on ? name : "no-" + name);
+  };
+  layer(r.figures, "figures");
+  layer(r.labels, "labels");
+  layer(r.grid, "grid");
+  layer(r.boxes, "boxes");
+  layer(r.status, "status");
   if (r.video_mode != 0) add("mode=" + std::to_string(r.video_mode));
   if (r.precise) add("precise");
   return address;

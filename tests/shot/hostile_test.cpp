@@ -222,7 +222,8 @@ class NoFrames final : public shot::FrameSink {
 
 TEST(ShotHostile, WhatThePlanetariumPrintsWithoutEndingALineKeepsMemoryFlat) {
   NoFrames sink;
-  shot::ShotHost host(frontend::Script{}, sink, 1, false);
+  const shot::ShotRequest request;
+  shot::ShotHost host(frontend::Script{}, sink, request, false);
   // Bytes in use, large blocks included.
   auto in_use = [] {
     const struct mallinfo2 heap = mallinfo2();

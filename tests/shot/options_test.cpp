@@ -44,7 +44,7 @@ TEST(ShotOptions, EveryOptionReachesItsPartOfTheRequest) {
   EXPECT_EQ(*r.elevation_deg, 90);
   EXPECT_EQ(r.find, "Ursa Major");
   EXPECT_EQ(r.zoom_steps, -3);
-  EXPECT_TRUE(r.figures && r.labels && r.grid && r.boxes && r.status && r.back && r.precise);
+  EXPECT_TRUE(*r.figures && *r.labels && *r.grid && *r.boxes && *r.status && r.back && r.precise);
   EXPECT_EQ(r.video_mode, 18);
   EXPECT_EQ(r.data_dir, "d");
   EXPECT_EQ(r.step, TimeStep::millennium);
@@ -53,16 +53,62 @@ TEST(ShotOptions, EveryOptionReachesItsPartOfTheRequest) {
   EXPECT_EQ(r.output_kind, OutputKind::gif);
 }
 
-TEST(ShotOptions, LeftOutOptionsLeaveTheShippedSettingsAndTheLayersOff) {
+TEST(ShotOptions, LeftOutOptionsLeaveTheShippedSettingsAndTheirLayers) {
   ShotRequest r;
   std::string error;
   ASSERT_EQ(parse({"-o", "sky.png"}, r, error), ParseResult::run) << error;
   EXPECT_FALSE(r.date || r.time || r.utc_offset_h || r.latitude_deg || r.longitude_deg || r.azimuth_deg ||
                r.elevation_deg);
-  EXPECT_FALSE(r.figures || r.labels || r.grid || r.boxes || r.status || r.precise);
+  EXPECT_FALSE(r.figures || r.labels || r.grid || r.boxes || r.status || r.precise || r.caption);
+  EXPECT_EQ(r.track, "");
   EXPECT_EQ(r.video_mode, 0);
   EXPECT_EQ(r.frames, 1);
   EXPECT_EQ(r.output_kind, OutputKind::png);
+}
+
+TEST(ShotOptions, LayersGoOnAndOffTheLastWordWinning) {
+  ShotRequest r;
+  std::string error;
+  ASSERT_EQ(parse({"--no-figures", "--no-labels", "--no-boxes", "--grid", "--no-grid", "--status", "--no-status",
+                   "--figures", "-o", "a.png"},
+                  r, error),
+            ParseResult::run)
+      << error;
+  EXPECT_EQ(r.figures, true);
+  EXPECT_EQ(r.labels, false);
+  EXPECT_EQ(r.boxes, false);
+  EXPECT_EQ(r.grid, false);
+  EXPECT_EQ(r.status, false);
+}
+
+TEST(ShotOptions, StepsInMinutesTrackingAndTheNameList) {
+  const struct {
+    std::vector<std::string> words;
+    TimeStep step;
+    int minutes;
+    std::string track;
+    bool list_names;
+    std::string names_with;
+  } cases[] = {
+      {{"--step", "2min", "--frames", "30", "-o", "e.gif"}, TimeStep::minutes, 2, "", false, ""},
+      {{"--step=1439min", "-o", "e.gif"}, TimeStep::minutes, 1439, "", false, ""},
+      {{"--track", "Moon", "--step", "day", "-o", "m.gif"}, TimeStep::day, 0, "Moon", false, ""},
+      {{"--list-names"}, TimeStep::none, 0, "", true, ""},
+      {{"--list-names", "ursa"}, TimeStep::none, 0, "", true, "ursa"},
+      {{"--list-names=Big Dipper"}, TimeStep::none, 0, "", true, "Big Dipper"},
+      {{"--list-names", "--date", "2000-01-01"}, TimeStep::none, 0, "", true, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.words.front());
+    ShotRequest r;
+    std::string error;
+    ASSERT_EQ(parse(c.words, r, error), ParseResult::run) << error;
+    EXPECT_EQ(r.step, c.step);
+    EXPECT_EQ(r.step_minutes, c.minutes);
+    EXPECT_EQ(r.track, c.track);
+    EXPECT_EQ(r.list_names, c.list_names);
+    EXPECT_EQ(r.names_with, c.names_with);
+  }
 }
 
 TEST(ShotOptions, HelpListsEveryOptionOfTheTable) {
@@ -126,7 +172,18 @@ TEST(ShotOptions, BadInputIsRefusedWithOneLineNamingIt) {
       {{"--find", std::string(51, 'a'), "-o", "a.png"}, "--find " + std::string(51, 'a') + ": a name of 2 to 50 characters"},
       {{"--zoom", "1.5", "-o", "a.png"}, "--zoom 1.5: a whole number of steps from -100 to 100"},
       {{"--mode", "17", "-o", "a.png"}, "--mode 17: video mode 16 (640 x 350), 18 (640 x 480) or 258 (800 x 600)"},
-      {{"--step", "week", "-o", "a.gif"}, "--step week: hour, day, month, year, century or millennium"},
+      {{"--step", "week", "-o", "a.gif"},
+       "--step week: hour, day, month, year, century, millennium or minutes as 1min to 1439min"},
+      {{"--step", "0min", "-o", "a.gif"},
+       "--step 0min: hour, day, month, year, century, millennium or minutes as 1min to 1439min"},
+      {{"--step", "1440min", "-o", "a.gif"},
+       "--step 1440min: hour, day, month, year, century, millennium or minutes as 1min to 1439min"},
+      {{"--step", "2mins", "-o", "a.gif"},
+       "--step 2mins: hour, day, month, year, century, millennium or minutes as 1min to 1439min"},
+      {{"--find", "Moon", "--track", "Moon", "-o", "a.png"}, "--find and --track both aim the view: give one"},
+      {{"--track", "x", "-o", "a.png"}, "--track x: a name of 2 to 50 characters"},
+      {{"--list-names", "-o", "a.png"}, "--list-names prints the names alone: no -o, no --almanac"},
+      {{"--no-grid=1", "-o", "a.png"}, "--no-grid takes no value"},
       {{"--frames", "0", "-o", "a.gif"}, "--frames 0: a number of frames from 1 to 100000"},
       {{"--delay-ms", "125", "-o", "a.gif"}, "--delay-ms 125: milliseconds in tens, from 10 to 655350"},
       {{"--frames", "3", "-o", "a.gif"}, "--frames 3 needs --step"},

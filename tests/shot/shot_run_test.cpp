@@ -25,10 +25,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The shipped settings with these values put in, and every layer off
-// unless set here.
-std::string shipped_with(std::map<setting::Field, std::string> values) {
-  for (setting::Field layer : {setting::condefault, setting::statdefault, setting::boxdefault, setting::griddefault, setting::labdefault}) values.try_emplace(layer, "0");
+// The shipped settings with these values put in; the layers stay as shipped
+// unless set here, as kosmiran-shot leaves them unless asked.
+std::string shipped_with(const std::map<setting::Field, std::string>& values) {
   return with_values(read_file(KOSMIRAN_SHARE "/kosmini.dat"), values);
 }
 
@@ -87,6 +86,10 @@ TEST(ShotRun, PicturesAreByteForByteTheOnesKosmiranDrawsFromTheSameKeys) {
        {{setting::year, "2017"}, {setting::month, "8"}, {setting::day, "21"}, {setting::hour, "17"}, {setting::minute, "20"}, {setting::second, "0"},
         {setting::latitude, "44.633"}, {setting::longitude, "-121.129"}, {setting::ltminusut, "0"}, {setting::statdefault, "1"}},
        find_keys("Sun") + "shot p1.png\n", "--precise", 1},
+      {"every layer of the shipped settings off",
+       {"--no-figures", "--no-labels", "--no-boxes", "--no-grid", "--no-status"},
+       {{setting::condefault, "0"}, {setting::labdefault, "0"}, {setting::boxdefault, "0"}},
+       "shot p1.png\n", "", 1},
       {"day steps across the 1582 gap",
        {"--date", "1582-10-03", "--step", "day", "--frames", "3"},
        {{setting::year, "1582"}, {setting::month, "10"}, {setting::day, "3"}},
@@ -193,7 +196,13 @@ TEST(ShotRun, EveryRefusalIsOneLineAndStatusTwoWithNothingWritten) {
       {{"--planet", "Mars", "-o", "a.png"}, "unknown option --planet (--help lists them)"},
       {{"--date", "1582-10-09", "-o", "a.png"}, "--date 1582-10-09: 5 to 14 October 1582 do not exist (the calendar reform)"},
       {{"--lat", "91", "-o", "a.png"}, "--lat 91: a latitude from -90 to 90"},
-      {{"--find", "Xyzzy", "-o", "a.png"}, "Xyzzy is not recognized"},
+      {{"--find", "Xyzzy", "-o", "a.png"}, "Xyzzy is not recognized (--list-names shows them all)"},
+      {{"--find", "Siruis", "-o", "a.png"}, "Siruis is not recognized (near: Sirius; --list-names shows them all)"},
+      {{"--find", "Ursa Majr", "-o", "a.png"},
+       "UrsaMajr is not recognized (near: Ursa Major, Ursa Minor; --list-names shows them all)"},
+      {{"--track", "Pleiads", "--step", "hour", "--frames", "2", "-o", "a.gif"},
+       "Pleiads is not recognized (near: Pleiades; --list-names shows them all)"},
+      {{"--list-names", "zzq"}, "--list-names zzq: no name the find knows holds it"},
       {{"--date", "2020-06-01", "--time", "12:00", "--find", "Saturn", "-o", "a.gif", "--step", "day", "--frames",
         "3"},
        "Saturn cannot be seen now"},

@@ -21,8 +21,8 @@ TEST(WebAddress, ReadsTheViewThroughTheShotOptions) {
   EXPECT_EQ(*r.azimuth_deg, -20.0);
   EXPECT_EQ(r.find, "Alpha Centauri");
   EXPECT_EQ(r.zoom_steps, -2);
-  EXPECT_TRUE(r.figures && r.grid);
-  EXPECT_FALSE(r.labels || r.boxes || r.status);
+  EXPECT_TRUE(*r.figures && *r.grid);
+  EXPECT_FALSE(r.labels || r.boxes || r.status) << "as the shipped settings have them";
   EXPECT_EQ(r.video_mode, 18);
   EXPECT_TRUE(r.precise);
   EXPECT_TRUE(web::request_from_address("", r, error)) << "no address asks for nothing";
@@ -72,11 +72,13 @@ TEST(WebAddress, AddressOfAViewReadsBackAsTheSameView) {
   view.azimuth_deg = 187.25;
   view.elevation_deg = 12.5;
   view.zoom_steps = 3;
-  view.labels = view.boxes = view.status = view.precise = true;
+  view.labels = view.boxes = view.status = true;
+  view.figures = false;
+  view.precise = true;
   const std::string address = web::address_of(view);
   EXPECT_EQ(address,
-            "date=-44-03-15&time=06:05:09&utc-offset=-3.5&lat=-33.8688&lon=151.2093&az=187.25&el=12.5&zoom=3&labels&"
-            "boxes&status&precise");
+            "date=-44-03-15&time=06:05:09&utc-offset=-3.5&lat=-33.8688&lon=151.2093&az=187.25&el=12.5&zoom=3&"
+            "no-figures&labels&boxes&status&precise");
   shot::ShotRequest back;
   std::string error;
   ASSERT_TRUE(web::request_from_address(address, back, error)) << error;
@@ -84,7 +86,8 @@ TEST(WebAddress, AddressOfAViewReadsBackAsTheSameView) {
   EXPECT_EQ(back.time->second, 9);
   EXPECT_EQ(*back.longitude_deg, 151.2093);
   EXPECT_EQ(back.zoom_steps, 3);
-  EXPECT_TRUE(back.labels && back.boxes && back.status && back.precise && !back.figures && !back.grid);
+  EXPECT_TRUE(*back.labels && *back.boxes && *back.status && back.precise && !back.grid);
+  EXPECT_EQ(back.figures, false);
 }
 
 TEST(WebAddress, ValuesAHairInsideTheirRangeReadBackExactly) {

@@ -95,7 +95,8 @@ check("the capture key offers the capture file and its picture", async page => {
 });
 
 // The same sky with each model; the precise one last, for the link below.
-const jupiter = "date=2020-12-21&time=17:30&utc-offset=1&lat=48.2&lon=16.37&find=Jupiter";
+// Without boxes: the find boxes Jupiter alone, which a link cannot say.
+const jupiter = "date=2020-12-21&time=17:30&utc-offset=1&lat=48.2&lon=16.37&find=Jupiter&no-boxes";
 const addresses = [["link", jupiter], ["link-precise", jupiter + "&status&precise"]];
 check("an address opens the sky of kosmiran-shot's options, with either model", async page => {
   for (const [name, address] of addresses) {
