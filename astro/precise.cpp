@@ -14,13 +14,12 @@
 #include "astro/frames.h"
 #include "astro/pluto.h"
 #include "astro/refraction.h"
+#include "astro/vsop87.h"
 #include "control/state.h"
 
 namespace {
 
 using namespace body;
-// eraPlan94's number of each body of bodyname (0: not one of its planets).
-constexpr int kPlan94Number[body::count] = {1, 2, 0, 4, 5, 6, 7, 8, 0, 0};
 constexpr double kEarthRadiusAu = 6378137.0 / ERFA_DAU;
 // Light-time iterations: the third changes nothing at the level of a
 // millisecond of arc even for Neptune.
@@ -44,6 +43,13 @@ struct Instant {
 };
 Instant now;
 
+// The bodies placed at the instant: a turn of the view redraws them from here.
+struct Placed {
+  bool valid;
+  double dir[3], distance;
+};
+Placed placed[body::count];
+
 double length(const double v[3]) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]); }
 
 // The barycentric position (AU) of body k at terrestrial time tt1 + tt2 -
@@ -64,9 +70,27 @@ void barycentric(int k, double back, double out[3]) {
     double ecliptic[3];
     plutoseries(t1, t2, ecliptic, pv[0]);
   } else if (k != sun) {
-    eraPlan94(t1, t2, kPlan94Number[k], pv);
+    vsop87position(k, t1, t2, pv[0]);
   }
   for (int i = 0; i < 3; i++) out[i] = now.sunbary[i] + pv[0][i];
+}
+
+// Body k's apparent direction from the observer and its distance (AU), as
+// precisebody gives them.
+double placebody(int k, double dir[3]) {
+  const double* earth = now.earthbary;
+  double seen[3] = {};
+  double back = 0;  // light time, days
+  for (int step = 0; step < kLightTimeSteps; ++step) {
+    double p[3];
+    barycentric(k, back, p);
+    for (int i = 0; i < 3; i++) seen[i] = p[i] - earth[i] - now.observer[i];
+    back = length(seen) / ERFA_DC;
+  }
+  const double distance = length(seen);
+  double natural[3] = {seen[0] / distance, seen[1] / distance, seen[2] / distance};
+  eraAb(natural, now.velocity_c, now.sundistance, now.bm1, dir);
+  return distance;
 }
 
 }  // namespace
@@ -78,6 +102,7 @@ void precisesky() {
     skymatrices(now.npb, now.lst, now.phi, g.azimuth * ERFA_DD2R, g.elevation * ERFA_DD2R);
     return;
   }
+  for (Placed& p : placed) p.valid = false;
   now.julday = g.julday;
   now.uthours = g.uthours;
   now.latitude = g.latitude;
@@ -143,19 +168,13 @@ bool precisecovers(int k) {
 }
 
 double precisebody(int k, double dir[3]) {
-  const double* earth = now.earthbary;
-  double seen[3] = {};
-  double back = 0;  // light time, days
-  for (int step = 0; step < kLightTimeSteps; ++step) {
-    double p[3];
-    barycentric(k, back, p);
-    for (int i = 0; i < 3; i++) seen[i] = p[i] - earth[i] - now.observer[i];
-    back = length(seen) / ERFA_DC;
+  Placed& p = placed[k];
+  if (!p.valid) {
+    p.distance = placebody(k, p.dir);
+    p.valid = true;
   }
-  const double distance = length(seen);
-  double natural[3] = {seen[0] / distance, seen[1] / distance, seen[2] / distance};
-  eraAb(natural, now.velocity_c, now.sundistance, now.bm1, dir);
-  return distance;
+  std::memcpy(dir, p.dir, sizeof p.dir);
+  return p.distance;
 }
 
 double precisemoondistance() {

@@ -32,7 +32,7 @@ double preciseyear();
 // dir its apparent direction seen from the observer (light time, annual
 // aberration, topocentric, on the GCRS axes, which `precmat` carries to the
 // true equator of date) and its distance from the observer in AU.
-// Source: eraPlan94 (Simon et al. 1994) for Mercury to Neptune, eraMoon98
+// Source: VSOP87 (Bretagnon and Francou 1988, astro/vsop87.h) for Mercury to Neptune, eraMoon98
 // (Meeus 1998, ELP2000-82B truncated) for the Moon, eraEpv00 for the Earth,
 // plutoseries (Meeus 1998) for Pluto; eraAb for the aberration.
 double precisebody(int k, double dir[3]);

@@ -118,6 +118,7 @@ kos_library(kos_precise STATIC LAYER "the precise positions"
   FILES
     astro/almanac.h astro/almanac.cpp astro/deltat.h astro/deltat.cpp astro/ephemeris.h astro/ephemeris.cpp
     astro/pluto.h astro/pluto.cpp astro/precise.h astro/precise.cpp astro/refraction.h astro/refraction.cpp
+    astro/vsop87.h astro/vsop87.cpp astro/vsop87_series.cpp
   LINKS kos_positions kos_data kos_ground kos_pc
   PRIVATE_LINKS ${KOSMIRAN_ERFA})
 set_target_properties(kos_precise PROPERTIES KOSMIRAN_HOST_HEADERS "erfa.h;erfam.h")

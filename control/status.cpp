@@ -27,8 +27,9 @@ void statusline(int row, const char* format, Value value) {
 
 constexpr int kPanelColumns = 21;  // columns 2 to 22, within the saved region
 
-// With --precise, two more lines: the model, and the bodies the simple
-// model places because the instant lies outside the years of their theory.
+// With --precise, up to three more lines: the model, the theory of the
+// planets, and the bodies the simple model places because the instant lies
+// outside the years of their theory.
 void modellines() {
   char names[64] = "";
   int standins = 0;
@@ -43,16 +44,17 @@ void modellines() {
     return;
   }
   statusline(13, "Model = %s", "precise");
+  statusline(14, "Planets: %s", "VSOP87");
   if (standins == 0) return;
   char line[64];
   std::snprintf(line, sizeof line, "Simple: %s", names);
   if (std::strlen(line) > kPanelColumns) std::snprintf(line, sizeof line, "Simple: %d bodies", standins);
-  statusline(14, "%s", line);
+  statusline(15, "%s", line);
 }
 
 void showpanel() {
-  // The model's lines take two rows more.
-  SAVE_GRAPH(kSaveRegion, 16, 3 * g.cellheight, 183, (g.precise ? 16 : 14) * g.cellheight);
+  // The model's lines take three rows more.
+  SAVE_GRAPH(kSaveRegion, 16, 3 * g.cellheight, 183, (g.precise ? 17 : 14) * g.cellheight);
   resetgc();
   statusline(3, "Year = %.0lf", g.year);
   statusline(4, "Month = %d", g.month);

@@ -170,8 +170,9 @@ struct Reference {
     double ra_h, dec_deg, az_deg, el_deg;
   } seen[4];
 };
-void readfixture(std::vector<Reference>& rows, std::vector<Place>& places) {
-  readephemeris(KOSMIRAN_PRECISE_EPHEMERIS, places, [&](const char* line) {
+void readfixture(std::vector<Reference>& rows, std::vector<Place>& places,
+                 const char* path = KOSMIRAN_PRECISE_EPHEMERIS) {
+  readephemeris(path, places, [&](const char* line) {
     Reference r;
     ASSERT_LE(places.size(), std::size(r.seen));
     int used = 0;
@@ -204,32 +205,28 @@ struct Errors {
   double radec_arcmin, azel_arcmin, distance_rel;
 };
 
-enum { saturn = 5, uranus = 6 };
-
 // The promise: a minute of arc in 1900..2100, five elsewhere in the ranges.
-// eraPlan94 itself leaves Saturn and Uranus up to 81 and 86 seconds of arc
-// off in heliocentric longitude (its authors' own figures, Simon et al.
-// 1994), so for them the minute is out of reach: they are held to 1.6.
-double promise_arcmin(int body, int era) {
-  if (era != modern) return 5;
-  return body == saturn || body == uranus ? 1.6 : 1;
-}
+double promise_arcmin(int, int era) { return era == modern ? 1 : 5; }
 
 // The bounds: the largest errors measured against the fixture, raised by a
 // fifth and rounded up (share/notes/precise.md has the measured table).
-// Zeros mark an era that the body's theory does not cover.
+// Zeros mark an era that the body's theory does not cover. The fixture's
+// own planets are truncated series too: over 1960..2050 they stand 0.15'
+// (Mercury) to 0.36' (Saturn) from JPL's DE405, where the model's are
+// within 0.06' (the test below), so for the planets these bounds measure
+// the fixture as much as the model.
 constexpr Errors kBound[10][3] = {
     // 1000..1899               1900..2100                2101..3000
-    {{0.97, 0.97, 2.7e-4}, {0.16, 0.16, 7.4e-5}, {0.42, 0.43, 1.1e-4}},    // Mercury
-    {{1.0, 1.0, 1.4e-4}, {0.088, 0.084, 1.7e-4}, {0.5, 0.5, 2.7e-4}},      // Venus
-    {{0.35, 0.35, 5.7e-5}, {0.027, 0.035, 6.5e-5}, {0.39, 0.39, 6.3e-5}},  // Sun
-    {{0.96, 0.96, 2.1e-4}, {0.51, 0.51, 1.7e-4}, {0.79, 0.79, 5.3e-5}},    // Mars
-    {{0.88, 0.87, 2.0e-4}, {0.61, 0.61, 1.1e-4}, {0.75, 0.74, 1.7e-4}},    // Jupiter
-    {{2.7, 2.7, 1.2e-4}, {1.55, 1.55, 1.4e-4}, {2.1, 2.1, 2.2e-4}},        // Saturn
-    {{1.9, 1.9, 2.0e-4}, {1.51, 1.51, 2.2e-4}, {1.22, 1.21, 2.0e-4}},      // Uranus
-    {{0.34, 0.34, 9.4e-5}, {0.33, 0.34, 2.4e-5}, {0.46, 0.47, 4.6e-5}},    // Neptune
-    {{0, 0, 0}, {0.22, 0.23, 4.7e-5}, {0, 0, 0}},                          // Pluto
-    {{3.6, 3.6, 6.2e-5}, {0.15, 0.16, 5.1e-5}, {2.7, 2.7, 5.3e-5}},        // Moon
+    {{0.97, 0.97, 2.7e-04}, {0.17, 0.17, 7.1e-05}, {0.42, 0.43, 1.1e-04}},  // Mercury
+    {{1.1, 1.1, 1.2e-04}, {0.23, 0.22, 1.8e-04}, {0.56, 0.56, 2.8e-04}},  // Venus
+    {{0.35, 0.35, 5.7e-05}, {0.027, 0.035, 6.5e-05}, {0.39, 0.39, 6.3e-05}},  // Sun
+    {{0.89, 0.89, 1.2e-04}, {0.12, 0.11, 1.2e-04}, {0.8, 0.8, 3.2e-05}},  // Mars
+    {{0.45, 0.45, 2.1e-04}, {0.16, 0.16, 4.6e-05}, {0.7, 0.7, 1.8e-04}},  // Jupiter
+    {{1.4, 1.4, 1.6e-04}, {0.39, 0.4, 5.2e-05}, {1.2, 1.2, 1.2e-04}},  // Saturn
+    {{0.27, 0.28, 9.3e-05}, {0.33, 0.33, 5.2e-05}, {0.37, 0.38, 7.5e-05}},  // Uranus
+    {{0.42, 0.42, 1.2e-04}, {0.37, 0.37, 5.3e-05}, {0.42, 0.42, 4.8e-05}},  // Neptune
+    {{0, 0, 0}, {0.22, 0.23, 4.7e-05}, {0, 0, 0}},  // Pluto
+    {{3.6, 3.6, 6.2e-05}, {0.15, 0.16, 5.1e-05}, {2.7, 2.7, 5.3e-05}},  // Moon
 };
 
 TEST(PreciseAccuracy, EveryBodyStaysWithinItsMeasuredBoundsPerEraWhereItsTheoryCovers) {
@@ -284,6 +281,65 @@ TEST(PreciseAccuracy, EveryBodyStaysWithinItsMeasuredBoundsPerEraWhereItsTheoryC
       EXPECT_LE(b.azel_arcmin, promise_arcmin(body, era)) << what;
       EXPECT_EQ(compared[body][era] > 0, b.radec_arcmin > 0) << what << " covered";
     }
+}
+
+// Against JPL's DE405 (the committed fixture ephemeris-jpl.txt made by
+// tools/jpl from Debian's table of it, reduced with skyfield), 1960..2050:
+// every body well within a minute of arc, of date and in the observer's sky, and
+// where it stands more than a degree up also as seen through the air, the
+// reference lifted by Bennett's refraction (as Meeus gives it).
+TEST(PreciseAccuracy, EveryBodyIsWithinAMinuteOfTheJplEphemerisFrom1960To2050) {
+  loadshippedconstants();
+  std::vector<Reference> rows;
+  std::vector<Place> places;
+  readfixture(rows, places, KOSMIRAN_JPL_EPHEMERIS);
+  ASSERT_EQ(places.size(), 4u);
+  ASSERT_GT(rows.size(), 1000u);
+  // The promise is a minute; the bound holds the measured 0.15' (the Moon,
+  // seen through the air) with a little room, so that a lost term shows.
+  constexpr double kBound_arcmin = 0.2, kLowest_deg = 1;
+  struct Worst {
+    double radec, azel, observed;
+    int observed_count;
+  } worst[10] = {};
+  for (const Reference& r : rows) {
+    for (size_t p = 0; p < places.size(); ++p) {
+      settime(r.jd, places[p].latitude, places[p].longitude);
+      ASSERT_TRUE(precisecovers(r.body)) << bodyname[r.body] << " " << r.jd;
+      double dir[3], q[3], local[3];
+      precisebody(r.body, dir);
+      const Reference::Seen& s = r.seen[p];
+      rotate(precmat, dir, q);
+      const double ra = s.ra_h * 15 / kDegrees, dec = s.dec_deg / kDegrees;
+      const double radec[3] = {std::cos(dec) * std::cos(ra), std::cos(dec) * std::sin(ra), std::sin(dec)};
+      rotate(horizmatrix, dir, local);
+      const double az = s.az_deg / kDegrees, el = s.el_deg / kDegrees;
+      const double azel[3] = {std::sin(az) * std::cos(el), std::cos(az) * std::cos(el), std::sin(el)};
+      Worst& w = worst[r.body];
+      w.radec = std::max(w.radec, angle_deg(q, radec) * kArcmin);
+      w.azel = std::max(w.azel, angle_deg(local, azel) * kArcmin);
+      // Seen through the air: Bennett's refraction from the apparent
+      // elevation, found by iterating on the true one.
+      double seen_el = s.el_deg;
+      for (int i = 0; i < 10; ++i) seen_el = s.el_deg + 1 / std::tan((seen_el + 7.31 / (seen_el + 4.4)) / kDegrees) / kArcmin;
+      if (seen_el < kLowest_deg) continue;
+      const double se = seen_el / kDegrees;
+      const double seen[3] = {std::sin(az) * std::cos(se), std::cos(az) * std::cos(se), std::sin(se)};
+      preciseobserved(dir);
+      rotate(horizmatrix, dir, local);
+      w.observed = std::max(w.observed, angle_deg(local, seen) * kArcmin);
+      ++w.observed_count;
+    }
+  }
+  for (int body = 0; body < 10; ++body) {
+    const Worst& w = worst[body];
+    std::printf("%-8s RA/DEC %.3f'  az/el %.3f'  seen above 1 degree %.3f' (%d)\n", bodyname[body], w.radec, w.azel,
+                w.observed, w.observed_count);
+    EXPECT_LT(w.radec, kBound_arcmin) << bodyname[body] << " RA/DEC of date";
+    EXPECT_LT(w.azel, kBound_arcmin) << bodyname[body] << " azimuth/elevation";
+    EXPECT_LT(w.observed, kBound_arcmin) << bodyname[body] << " through the air";
+    EXPECT_GT(w.observed_count, 50) << bodyname[body];
+  }
 }
 
 }  // namespace

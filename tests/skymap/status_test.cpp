@@ -90,38 +90,41 @@ TEST(StatusPanel, TakingItDownRestoresTheMapBeneath) {
   EXPECT_TRUE(before == screen::planes());
 }
 
-TEST(StatusPanel, WithThePreciseModelNamesItAndTheBodiesTheSimpleOnePlaces) {
+TEST(StatusPanel, WithThePreciseModelNamesItTheTheoryOfThePlanetsAndTheBodiesTheSimpleOnePlaces) {
   loadshippedconstants();
   struct Case {
     int year;
     const char* model;
-    const char* standins;  // empty: the row stays dark
+    const char* planets;   // the row below the model
+    const char* standins;  // the row below that; empty: the row stays dark
   };
   const Case cases[] = {
-      {2000, "Model = precise", ""},
-      {1850, "Model = precise", "Simple: Pluto"},  // before Pluto's series
-      {3500, "Model = simple", "Precise 1000..3000"},
+      {2000, "Model = precise", "Planets: VSOP87", ""},
+      {1850, "Model = precise", "Planets: VSOP87", "Simple: Pluto"},  // before Pluto's series
+      {3500, "Model = simple", "Precise 1000..3000", ""},
   };
   for (const Case& c : cases) {
     sky::fresh(100);
     state();
     g.precise = 1;
     sky::instant(c.year, g.month, g.day, g.hour, g.latitude, g.longitude);
-    const std::vector<uint8_t> dark = panelrow(14);
+    const std::vector<uint8_t> dark = panelrow(15);
     statuspanel(kStatusShow);
-    const std::vector<uint8_t> model = panelrow(13), standins = panelrow(14);
+    const std::vector<uint8_t> model = panelrow(13), planets = panelrow(14), standins = panelrow(15);
     statuspanel(kStatusTakeDown);
     screen::fillpattern();
     const std::vector<uint8_t> before = screen::planes();
     statuspanel(kStatusShow);
     statuspanel(kStatusTakeDown);
-    EXPECT_TRUE(before == screen::planes()) << c.model << ": the two rows more come down with the rest";
+    EXPECT_TRUE(before == screen::planes()) << c.model << ": the rows more come down with the rest";
 
     sky::fresh(100);
     puttext(2, 13, c.model, 5);
-    if (*c.standins) puttext(2, 14, c.standins, 5);
+    puttext(2, 14, c.planets, 5);
+    if (*c.standins) puttext(2, 15, c.standins, 5);
     EXPECT_TRUE(model == panelrow(13)) << c.model;
-    EXPECT_TRUE(standins == panelrow(14)) << c.standins;
+    EXPECT_TRUE(planets == panelrow(14)) << c.planets;
+    EXPECT_TRUE(standins == panelrow(15)) << c.standins;
     EXPECT_EQ(*c.standins == 0, standins == dark) << c.standins;
   }
   g.precise = 0;
