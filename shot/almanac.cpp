@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "astro/almanac.h"
+#include "astro/bodies.h"
 #include "astro/calendar.h"
 #include "astro/constants.h"
 #include "astro/planets.h"
@@ -24,9 +25,9 @@
 namespace shot {
 namespace {
 
-constexpr int kSun = 2, kMoon = 9, kPluto = 8;
 // The bodies in the almanac's order: the Sun, the Moon, the planets outward.
-constexpr int kOrder[] = {kSun, kMoon, 0, 1, 3, 4, 5, 6, 7, kPluto};
+constexpr int kOrder[] = {body::sun,     body::moon,   body::mercury, body::venus,   body::mars,
+                          body::jupiter, body::saturn, body::uranus,  body::neptune, body::pluto};
 
 constexpr const char* kTwilightNames[] = {"civil", "nautical", "astronomical"};
 
@@ -44,7 +45,7 @@ std::string lower(std::string text) {
 // first word; capitals and small letters alike.
 bool find_target(const std::string& name, AlmanacTarget& target, std::string& shown) {
   const std::string wanted = lower(name);
-  for (int k = 0; k < 10; ++k) {
+  for (int k = 0; k < body::count; ++k) {
     if (lower(bodyname[k]) == wanted) {
       target.body = k;
       shown = bodyname[k];
@@ -208,9 +209,9 @@ bool almanac_text(const std::string& only, bool json, std::string& text, std::st
   std::vector<Crossings> twilights;
   for (std::size_t i = 0; i < targets.size(); ++i) {
     rows.push_back({names[i], days[i]});
-    if (targets[i].body == kSun) twilights.assign(days[i].twilights, days[i].twilights + 3);
+    if (targets[i].body == body::sun) twilights.assign(days[i].twilights, days[i].twilights + 3);
   }
-  const bool moon = only.empty() || targets[0].body == kMoon;
+  const bool moon = only.empty() || targets[0].body == body::moon;
   std::optional<MoonPhase> phase;
   if (moon) phase = moonphase(start + 0.5, latitude, longitude);
 

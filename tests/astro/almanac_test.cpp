@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "astro/bodies.h"
 #include "astro/calendar.h"
 #include "control/state.h"
 #include "data/arrays.h"
@@ -21,7 +22,7 @@
 namespace {
 
 constexpr double kMinute = 1.0 / 1440, kSecond = kMinute / 60;
-constexpr int kSun = 2, kMoon = 9, kVenus = 1;
+using namespace body;
 
 // Julian date (UT) of 0h of a date, plus hours.
 double julian(int year, int month, int day, double hours = 0) { return DAYNUMBER(year, month, day) - 0.5 + hours / 24; }
@@ -37,7 +38,7 @@ TEST(Almanac, GivesMeeussRisingTransitAndSettingOfVenusAtBoston) {
   // transit 19h41m, setting 2h55m UT, to the minute.
   loadshippedconstants();
   const double start = julian(1988, 3, 20);
-  const AlmanacDay day = almanacday({kVenus, -1}, start, kBoston.latitude, kBoston.longitude);
+  const AlmanacDay day = almanacday({venus, -1}, start, kBoston.latitude, kBoston.longitude);
   ASSERT_TRUE(day.horizon.rise && day.transit && day.horizon.set);
   EXPECT_NEAR(*day.horizon.rise, start + 12.0 / 24 + 25 * kMinute, kMinute);
   EXPECT_NEAR(*day.transit, start + 19.0 / 24 + 41 * kMinute, kMinute);
@@ -56,13 +57,13 @@ TEST(Almanac, SaysWhereTheSunOrTheMoonNeitherRisesNorSets) {
   };
   const Case cases[] = {
       // Tromso, 69.6 N: the midnight Sun at midsummer, the polar night at midwinter.
-      {"polar day", kSun, kTromso, 2024, 6, 21, 2, false, false, true, false},
-      {"polar night", kSun, kTromso, 2024, 12, 21, 1, false, false, false, true},
+      {"polar day", sun, kTromso, 2024, 6, 21, 2, false, false, true, false},
+      {"polar night", sun, kTromso, 2024, 12, 21, 1, false, false, false, true},
       // Boston (EST) 2024 February 2: the Moon rose at 23:57 the evening
       // before and rises next at 01:03 on the 3rd (astronomy-engine finds no
       // rise that day either); it still sets.
-      {"no moonrise", kMoon, kBoston, 2024, 2, 2, -5, false, true, false, false},
-      {"an ordinary day", kSun, kSydney, 2024, 2, 2, 11, true, true, false, false},
+      {"no moonrise", moon, kBoston, 2024, 2, 2, -5, false, true, false, false},
+      {"an ordinary day", sun, kSydney, 2024, 2, 2, 11, true, true, false, false},
   };
   for (const Case& c : cases) {
     const double start = julian(c.year, c.month, c.day, -c.utc_offset_h);
@@ -76,13 +77,13 @@ TEST(Almanac, SaysWhereTheSunOrTheMoonNeitherRisesNorSets) {
   // The midwinter Sun at Tromso stays under the horizon but climbs out of
   // the civil darkness: 90 - 69.65 - 23.44 = -3.1 degrees at noon.
   const double midwinter = julian(2024, 12, 21, -1);
-  const AlmanacDay sun = almanacday({kSun, -1}, midwinter, kTromso.latitude, kTromso.longitude);
-  const Crossings& civil = sun.twilights[0];
+  const AlmanacDay noon = almanacday({sun, -1}, midwinter, kTromso.latitude, kTromso.longitude);
+  const Crossings& civil = noon.twilights[0];
   EXPECT_TRUE(civil.rise && civil.set && *civil.rise < *civil.set);
   // Refraction lifts it by the 50' it is held at below an apparent -1 degree.
-  EXPECT_NEAR(sun.transit_altitude_deg, 90 - 69.6492 - 23.4367 + 50 / 60.0, 0.05);
+  EXPECT_NEAR(noon.transit_altitude_deg, 90 - 69.6492 - 23.4367 + 50 / 60.0, 0.05);
   // At midsummer even the astronomical twilight never ends.
-  EXPECT_TRUE(almanacday({kSun, -1}, julian(2024, 6, 21, -2), kTromso.latitude, kTromso.longitude)
+  EXPECT_TRUE(almanacday({sun, -1}, julian(2024, 6, 21, -2), kTromso.latitude, kTromso.longitude)
                   .twilights[2]
                   .always_above);
 }
@@ -124,16 +125,16 @@ TEST(Almanac, AgreesWithAnIndependentSearchOverASeededTableOfPlacesAndDays) {
     if (line[0] == '#') continue;
     if (std::sscanf(line, "day %lf %lf %lf", &start, &latitude, &longitude) == 3) {
       std::vector<AlmanacTarget> bodies;
-      for (int k = 0; k < 10; ++k) bodies.push_back({k, -1});
+      for (int k = 0; k < count; ++k) bodies.push_back({k, -1});
       days = almanacdays(bodies, start, latitude, longitude);
       continue;
     }
     int n = 0;
     char kind[16], value[32];
     ASSERT_EQ(std::sscanf(line, "%d %15s %31s", &n, kind, value), 3) << line;
-    ASSERT_TRUE(n >= 0 && n < 10 && !days.empty()) << line;
+    ASSERT_TRUE(n >= 0 && n < count && !days.empty()) << line;
     const AlmanacDay& day = days[n];
-    const Crossings* twilights = days[kSun].twilights;
+    const Crossings* twilights = days[sun].twilights;
     const std::string k(kind);
     std::optional<double> ours;
     if (k == "rise") ours = day.horizon.rise;
