@@ -70,8 +70,8 @@ shot::ShotRequest view_from(Bytes in) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::setup();
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  fuzz::setup(*argc, *argv);
   return 0;
 }
 

@@ -48,8 +48,8 @@ void checkbounds() {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::setup();
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  fuzz::setup(*argc, *argv);
   for (int k = 0; k < 5; ++k) {
     g_shipped[k] = fuzz::shippedfile(kFiles[k]);
     restorefile(k);

@@ -8,8 +8,8 @@
 #include "frontend/options.h"
 #include "tests/fuzz/scratch.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::setup();
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  fuzz::setup(*argc, *argv);
   return 0;
 }
 

@@ -18,8 +18,8 @@ double g_mooncof[46], g_plan[9][7], g_meanplan[9][30], g_obl[30][3], g_pre[10][3
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::setup();
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  fuzz::setup(*argc, *argv);
   mooncof = g_mooncof;
   plan = g_plan;
   meanplan = g_meanplan;

@@ -15,8 +15,8 @@ constexpr uint16_t kStars = 2508;
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::setup();
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  fuzz::setup(*argc, *argv);
   strnmlst = g_list;
   return 0;
 }

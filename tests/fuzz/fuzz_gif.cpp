@@ -11,8 +11,8 @@
 #include "tests/fuzz/scratch.h"
 #include "tests/shot/gif_frames.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::setup();
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  fuzz::setup(*argc, *argv);
   return 0;
 }
 

@@ -27,8 +27,8 @@ constexpr Span kFields[] = {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::setup();
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  fuzz::setup(*argc, *argv);
   g_fresh = pc::machine();
   return 0;
 }

@@ -5,8 +5,8 @@
 #include "frontend/script.h"
 #include "tests/fuzz/scratch.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::setup();
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  fuzz::setup(*argc, *argv);
   return 0;
 }
 

@@ -55,15 +55,15 @@ void checkdrawable() {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::setup();
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  fuzz::setup(*argc, *argv);
   copyshippeddata();
   // Typed ahead: any key past the title screen, F2 from the help pages to the map.
   pc::push_key(' ');
   pc::push_key(0x3C00);
   char name[] = "kosmiran";
-  char* argv[] = {name, nullptr};
-  STARTUP(1, argv);
+  char* words[] = {name, nullptr};
+  STARTUP(1, words);
   g_started = g;
   return 0;
 }

@@ -47,8 +47,8 @@ void check_request(const shot::ShotRequest& r) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::setup();
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  fuzz::setup(*argc, *argv);
   return 0;
 }
 

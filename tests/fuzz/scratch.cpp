@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "pc/host.h"
 #include "pc/pc.h"
@@ -32,9 +34,29 @@ void removefolder() {
   std::filesystem::remove_all(g_folder, ignored);
 }
 
+// The fuzzer's corpus folders and input files, and the values of its
+// options that name a path, made absolute in place.
+void absolute_arguments(int argc, char** argv) {
+  static std::vector<std::string> kept;
+  kept.reserve(static_cast<std::size_t>(argc));
+  for (int i = 1; i < argc; ++i) {
+    const std::string word = argv[i];
+    std::size_t path = 0;
+    if (word.starts_with("-")) {
+      path = std::string::npos;
+      for (const char* option : {"-artifact_prefix=", "-exact_artifact_path=", "-dict=", "-merge_control_file="})
+        if (word.starts_with(option)) path = std::string(option).size();
+    }
+    if (path == std::string::npos || path >= word.size() || word[path] == '/') continue;
+    kept.push_back(word.substr(0, path) + std::filesystem::absolute(word.substr(path)).string());
+    argv[i] = kept.back().data();
+  }
+}
+
 }  // namespace
 
-void setup() {
+void setup(int argc, char** argv) {
+  absolute_arguments(argc, argv);
   static FuzzHost host;
   pc::MachineOptions options;
   options.headless = true;

@@ -15,8 +15,10 @@ struct ProgramEnded {
 };
 
 // Powers the machine on, makes and enters the scratch folder, and sends the
-// console's copy of text-mode output to nowhere. Once per process.
-void setup();
+// console's copy of text-mode output to nowhere. Once per process, with the
+// fuzzer's arguments: the folders and files they name relative to where it
+// was started are made absolute first, so that they still name them there.
+void setup(int argc, char** argv);
 
 // Writes the bytes to the file `name` in the scratch folder.
 void writefile(const char* name, const uint8_t* data, std::size_t size);

@@ -9,7 +9,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <regex>
 #include <thread>
 
 #include "tests/frontend/run_program.h"
@@ -68,19 +67,20 @@ TEST(ServePage, ATakenDefaultPortGivesAFreeOneNamedInTheOutputAnAskedForOneIsRef
   EXPECT_EQ(asked.err, "scripts/web: port " + port + " cannot be used (Address already in use)\n");
 
   const pid_t server = start_program(kServer, {"page", port}, dir);
-  const std::regex named("Port " + port +
-                         " is taken: serving on port ([0-9]+) instead\\.\n"
-                         "KOSMIRAN at http://localhost:([0-9]+)/ \\(Ctrl-C stops it\\)\n");
-  std::smatch found;
+  const std::string serving = "KOSMIRAN at http://localhost:";
   std::string out;
-  for (int tries = 0; tries < 200 && !std::regex_search(out, found, named); ++tries) {
+  for (int tries = 0; tries < 200 && out.find(serving) == std::string::npos; ++tries) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     out = read_file(dir + "/.run_stdout");
   }
-  ASSERT_TRUE(std::regex_search(out, found, named)) << out << read_file(dir + "/.run_stderr");
-  EXPECT_EQ(found[1], found[2]);
-  EXPECT_NE(found[1], port);
-  EXPECT_EQ(fetch(std::stoi(found[1]), "kosmiran.txt"), "the page\n");
+  const std::size_t at = out.find(serving);
+  ASSERT_NE(at, std::string::npos) << out << read_file(dir + "/.run_stderr");
+  const std::string free_port =
+      out.substr(at + serving.size(), out.find('/', at + serving.size()) - at - serving.size());
+  EXPECT_NE(free_port, port);
+  EXPECT_EQ(out, "Port " + port + " is taken: serving on port " + free_port + " instead.\n" + serving + free_port +
+                     "/ (Ctrl-C stops it)\n");
+  EXPECT_EQ(fetch(std::stoi(free_port), "kosmiran.txt"), "the page\n");
   kill(server, SIGINT);
   EXPECT_EQ(exit_status(server), 0);
 }
