@@ -226,18 +226,19 @@ kos_library(kos_capture STATIC HOST
 kos_library(kos_places STATIC HOST
   FILES
     places/coordinates.h places/coordinates.cpp places/fold.h places/fold.cpp places/gazetteer.h
-    places/gazetteer.cpp places/observing.h places/observing.cpp places/zone.h places/zone.cpp)
+    places/gazetteer.cpp places/local_time.h places/observing.h places/observing.cpp places/zone.h places/zone.cpp)
 
 # --- the picture command and the page ---------------------------------------
 
 # kosmiran-shot's request: its options, and the settings and keys made from
 # it; the web page reads its address with it. The calendar check asks the
-# planetarium's calendar about leap years.
+# planetarium's calendar about leap years; the dates, times and places are
+# those of the places library.
 kos_library(kos_shot_request STATIC
   FILES
     shot/request.h shot/options.h shot/options.cpp shot/calendar_check.h shot/calendar_check.cpp shot/run_plan.h
     shot/run_plan.cpp shot/common_names.h shot/common_names.cpp
-  LINKS kos_positions)
+  LINKS kos_positions kos_places)
 
 # The request's place, zone and clock settled against the settings, for
 # kosmiran-shot and kosmiran-settings.

@@ -5,16 +5,9 @@
 #include <ctime>
 #include <string>
 
-namespace places {
+#include "places/local_time.h"
 
-// A date of the local calendar (the year as on the planetarium's date line,
-// -1 for 1 BC) and a clock time.
-struct LocalDate {
-  int year = 0, month = 0, day = 0;
-};
-struct LocalTime {
-  int hour = 0, minute = 0, second = 0;
-};
+namespace places {
 
 // Whether the database has a zone of that name ("Europe/Vienna", "UTC").
 bool zone_exists(const std::string& zone);

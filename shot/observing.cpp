@@ -25,29 +25,19 @@ const places::Gazetteer* gazetteer_at(const std::string& path, std::string& erro
 
 bool settle_request(ShotRequest& r, const std::string& settings, const std::string& gazetteer_path, std::string& said,
                     std::string& error) {
-  SettingsObservation saved;
-  if (!observation_of(settings, saved, error)) return false;
-  places::Observation seen{{saved.date.year, saved.date.month, saved.date.day},
-                           {saved.time.hour, saved.time.minute, saved.time.second},
-                           r.latitude_deg.value_or(saved.latitude_deg),
-                           r.longitude_deg.value_or(saved.longitude_deg),
-                           saved.utc_offset_h};
-  places::Wish wish;
-  if (r.date) wish.date = places::LocalDate{r.date->year, r.date->month, r.date->day};
-  if (r.time) wish.time = places::LocalTime{r.time->hour, r.time->minute, r.time->second};
-  wish.date_today = r.date_today;
-  wish.time_now = r.time_now;
-  wish.place = r.place;
-  wish.zone = r.zone;
-  wish.utc_offset_h = r.utc_offset_h;
+  places::Observation seen;
+  if (!observation_of(settings, seen, error)) return false;
+  if (r.latitude_deg) seen.latitude_deg = *r.latitude_deg;
+  if (r.longitude_deg) seen.longitude_deg = *r.longitude_deg;
+  const places::Wish wish{r.date, r.time, r.date_today, r.time_now, r.place, r.zone, r.utc_offset_h};
   const places::Sources sources{
       [&](std::string& problem) { return gazetteer_at(gazetteer_path, problem); },
       [] { return std::time(nullptr); },
   };
   if (!places::settle(wish, sources, seen, said, error)) return false;
   const bool dated = r.date || r.date_today, timed = r.time || r.time_now;
-  if (dated) r.date = CivilDate{seen.date.year, seen.date.month, seen.date.day};
-  if (timed) r.time = ClockTime{seen.time.hour, seen.time.minute, seen.time.second};
+  if (dated) r.date = seen.date;
+  if (timed) r.time = seen.time;
   if (!r.place.empty()) {
     r.latitude_deg = seen.latitude_deg;
     r.longitude_deg = seen.longitude_deg;

@@ -5,16 +5,14 @@
 #include <optional>
 #include <string>
 
+#include "places/local_time.h"
+
 namespace shot {
 
-// A local date of the planetarium's calendar: historical years, -1 is 1 BC.
-struct CivilDate {
-  int year = 0, month = 0, day = 0;
-};
-
-struct ClockTime {
-  int hour = 0, minute = 0, second = 0;
-};
+// A local date of the planetarium's calendar (historical years, -1 is 1 BC)
+// and a clock time.
+using CivilDate = places::LocalDate;
+using ClockTime = places::LocalTime;
 
 // The time keys of the map, one per step; --back takes their lower-case or
 // Alt forms. Minutes are typed into the Variable Menu's time field.

@@ -57,22 +57,42 @@ bool split_words(const std::string& text, Words& split, const char* whose, std::
   return false;
 }
 
+// A value of the date, time or place: a finite number well within the
+// range of the whole numbers it is taken as.
 bool read_value(const std::string& word, double& value) {
   char* end = nullptr;
   value = std::strtod(word.c_str(), &end);
-  return *end == '\0';
+  return *end == '\0' && std::isfinite(value) && std::fabs(value) < 1e9;
+}
+
+// Hands `put` each value of the date, time, place and offset the request sets.
+template <typename Put>
+void put_observation(const ShotRequest& r, Put put) {
+  if (r.date) {
+    put(setting::year, r.date->year);
+    put(setting::month, r.date->month);
+    put(setting::day, r.date->day);
+  }
+  if (r.time) {
+    put(setting::hour, r.time->hour);
+    put(setting::minute, r.time->minute);
+    put(setting::second, r.time->second);
+  }
+  if (r.latitude_deg) put(setting::latitude, *r.latitude_deg);
+  if (r.longitude_deg) put(setting::longitude, *r.longitude_deg);
+  if (r.utc_offset_h) put(setting::ltminusut, *r.utc_offset_h);
 }
 
 }  // namespace
 
-bool observation_of(const std::string& settings, SettingsObservation& seen, std::string& error) {
+bool observation_of(const std::string& settings, places::Observation& seen, std::string& error) {
   Words split;
   if (!split_words(settings, split, "the settings", error)) return false;
   double v[setting::count] = {};
   for (const setting::Field f : {setting::year, setting::month, setting::day, setting::hour, setting::minute,
                                  setting::second, setting::latitude, setting::longitude, setting::ltminusut}) {
     if (!read_value(split.words[f], v[f])) {
-      error = "the settings' value " + std::to_string(f + 1) + " \"" + split.words[f] + "\" is no number";
+      error = "the settings' value " + std::to_string(f + 1) + " \"" + split.words[f] + "\" is no date, time or place";
       return false;
     }
   }
@@ -95,19 +115,7 @@ bool with_observation(const std::string& settings, const ShotRequest& r, std::st
     std::snprintf(text, sizeof text, f == setting::month || f == setting::day ? "%.0f" : "%f", value);
     split.words[f] = text;
   };
-  if (r.date) {
-    put(setting::year, r.date->year);
-    put(setting::month, r.date->month);
-    put(setting::day, r.date->day);
-  }
-  if (r.time) {
-    put(setting::hour, r.time->hour);
-    put(setting::minute, r.time->minute);
-    put(setting::second, r.time->second);
-  }
-  if (r.latitude_deg) put(setting::latitude, *r.latitude_deg);
-  if (r.longitude_deg) put(setting::longitude, *r.longitude_deg);
-  if (r.utc_offset_h) put(setting::ltminusut, *r.utc_offset_h);
+  put_observation(r, put);
   changed.clear();
   for (std::size_t i = 0; i < split.words.size(); ++i) changed += split.blanks[i] + split.words[i];
   changed += split.tail;
@@ -119,21 +127,9 @@ bool settings_for(const std::string& shipped, const ShotRequest& r, std::string&
   if (!split_words(shipped, split, "the shipped settings", error)) return false;
   std::vector<std::string>& fields = split.words;
   auto set = [&](setting::Field f, double value) { fields[f] = number_text(value); };
-  if (r.date) {
-    set(setting::year, r.date->year);
-    set(setting::month, r.date->month);
-    set(setting::day, r.date->day);
-  }
-  if (r.time) {
-    set(setting::hour, r.time->hour);
-    set(setting::minute, r.time->minute);
-    set(setting::second, r.time->second);
-  }
-  if (r.latitude_deg) set(setting::latitude, *r.latitude_deg);
-  if (r.longitude_deg) set(setting::longitude, *r.longitude_deg);
+  put_observation(r, set);
   if (r.azimuth_deg) set(setting::azimuth, *r.azimuth_deg);
   if (r.elevation_deg) set(setting::elevation, *r.elevation_deg);
-  if (r.utc_offset_h) set(setting::ltminusut, *r.utc_offset_h);
   set(setting::statshown, 0);
   auto layer = [&](setting::Field f, const std::optional<bool>& on) {
     if (on) set(f, *on);

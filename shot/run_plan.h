@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "places/observing.h"
 #include "shot/request.h"
 
 namespace shot {
@@ -16,12 +17,7 @@ bool settings_for(const std::string& shipped, const ShotRequest& request, std::s
                   std::string& error);
 
 // The date, time, place and offset a settings text holds.
-struct SettingsObservation {
-  CivilDate date;
-  ClockTime time;
-  double latitude_deg = 0, longitude_deg = 0, utc_offset_h = 0;
-};
-bool observation_of(const std::string& settings, SettingsObservation& seen, std::string& error);
+bool observation_of(const std::string& settings, places::Observation& seen, std::string& error);
 
 // The settings text with the request's date, time, place and offset written
 // in as the planetarium writes them, every other value and every blank kept

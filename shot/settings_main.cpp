@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
   text << in.rdbuf();
   if (!in) refuse("cannot read " + path + " (--reset brings back the shipped settings)");
   // A file the planetarium could not start from is named with a way out.
-  shot::SettingsObservation saved;
+  places::Observation saved;
   if (!shot::observation_of(text.str(), saved, error))
     refuse(path + ": " + error + " (--reset brings back the shipped settings)");
   std::string said, changed;

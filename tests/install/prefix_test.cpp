@@ -167,11 +167,12 @@ TEST(InstalledCommand, PlaceAndNowSetOnlyThoseSettingsResetBringsBackTheShippedO
   const std::string own = read_file(folder + "/kosmini.dat");
   ASSERT_NE(own, read_file(shipped + "/kosmini.dat"));
 
-  // Under a clock the test sets, in UT, the place and now, then a quit.
+  // Under a clock the test sets (faketime, in UT; the sanitizers' runtime
+  // lets its library load first), the place and now, then a quit.
   const RunResult set = run_with_home("/usr/bin/faketime",
                                       home, {"-f", "2021-07-01 12:00:00", command, "--place", "Sydney", "--now",
                                              "--headless", "--script", "quit"},
-                                      dir, {"TZ=UTC"});
+                                      dir, {"TZ=UTC", "ASAN_OPTIONS=verify_asan_link_order=0"});
   ASSERT_EQ(set.status, 0) << set.err;
   EXPECT_EQ(set.out.substr(0, set.out.find('\n') + 1),
             "kosmiran: Sydney, New South Wales, Australia (4,627,345 people, the largest of 2 so named) "
