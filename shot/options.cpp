@@ -256,7 +256,7 @@ bool apply_list_names(const char* text, ShotRequest& r, std::string&) {
 bool apply_help(const char*, ShotRequest&, std::string&) { return true; }
 
 const OptionSpec kOptions[] = {
-    {"now", 0, nullptr, "the date and time of the system clock, in the zone of --tz, the place or the system",
+    {"now", 0, nullptr, "the system clock's date and time (in the zone of --tz, the place or the system)",
      apply_now},
     {"place", 0, "NAME", "a place by name (\"Paris\", \"Madras, US\") or as 48.2,16.37; sets its zone too",
      [](const char* t, ShotRequest& r, std::string& e) { return apply_text<&ShotRequest::place>(t, r, e, "a place"); }},

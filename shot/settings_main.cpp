@@ -6,9 +6,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "shot/observing.h"
 #include "shot/options.h"
@@ -17,49 +19,67 @@
 
 namespace {
 
+namespace fs = std::filesystem;
+
 [[noreturn]] void refuse(const std::string& line) {
   std::fprintf(stderr, "kosmiran: %s\n", line.c_str());
   std::exit(shot::kRefusedStatus);
 }
 
 // Writes the whole text beside the file and renames it over the file, so
-// that a failed write leaves the old settings as they were.
+// that a failed write leaves the old settings as they were; a link is
+// written through to the file it names, whose permissions the new one keeps.
 bool write_whole(const std::string& path, const std::string& text) {
-  const std::string temporary = path + ".new" + std::to_string(getpid());
+  std::error_code ec;
+  fs::path target = fs::canonical(path, ec);
+  if (ec) target = path;
+  const fs::perms perms = fs::status(target, ec).permissions();
+  const fs::path temporary = target.string() + ".new" + std::to_string(getpid());
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     out << text;
-    out.flush();
+    out.close();
     if (!out) {
-      std::remove(temporary.c_str());
+      fs::remove(temporary, ec);
       return false;
     }
   }
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-    std::remove(temporary.c_str());
-    return false;
-  }
-  return true;
+  fs::permissions(temporary, perms, ec);
+  fs::rename(temporary, target, ec);
+  if (!ec) return true;
+  fs::remove(temporary, ec);
+  return false;
+}
+
+// The usage, on standard output when asked for, else on standard error.
+void usage(std::FILE* to) {
+  std::fputs("Usage: kosmiran-settings GAZETTEER SETTINGS [options]\n"
+             "Sets the date, time, place and LT - UT of the settings file SETTINGS\n"
+             "(places by name from GAZETTEER) and prints what was set.\n\n",
+             to);
+  std::fputs(shot::observation_usage().c_str(), to);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc >= 2 && std::string_view(argv[1]) == "--help") {
+    usage(stdout);
+    return 0;
+  }
   if (argc < 3) {
-    std::fputs("Usage: kosmiran-settings GAZETTEER SETTINGS [options]\n"
-               "Sets the date, time, place and LT - UT of the settings file SETTINGS\n"
-               "(places by name from GAZETTEER) and prints what was set.\n\n",
-               stderr);
-    std::fputs(shot::observation_usage().c_str(), stderr);
+    usage(stderr);
     return shot::kRefusedStatus;
   }
   const std::string gazetteer = argv[1], path = argv[2];
   shot::ShotRequest request;
   std::string error;
   // The options follow the two files: parse them as a command line of their own.
-  if (shot::parse_observation(argc - 2, argv + 2, request, error) != shot::ParseResult::run)
-    refuse(error.empty() ? "kosmiran-settings takes only --now, --place, --tz, --date, --time, --utc-offset, --lat, --lon"
-                         : error);
+  switch (shot::parse_observation(argc - 2, argv + 2, request, error)) {
+    case shot::ParseResult::help: usage(stdout); return 0;
+    case shot::ParseResult::error: refuse(error);
+    case shot::ParseResult::run: break;
+  }
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();

@@ -2,7 +2,9 @@
 // as the planetarium writes them, keeping every other word and blank of the
 // file, and refuses a file it cannot take in one line, changing nothing.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,21 @@ TEST(SettingsTool, WritesOnlyTheAskedValuesKeepingEveryOtherWordAndBlank) {
   EXPECT_EQ(read_file(dir + "/kosmini.dat"),
             "12 17 0.64 0.48\n2021.000000 7 15\n21.000000 0.000000 30.000000 27.701700 85.320600\n"
             "195 28 0 1 1 1 0.64 100 0 1 1\n5.750000\n");
+}
+
+TEST(SettingsTool, WritesThroughALinkAndKeepsTheFilesPermissions) {
+  namespace fs = std::filesystem;
+  const std::string dir = test_directory();
+  write_file(dir + "/mine.dat", read_file(KOSMIRAN_SHARE "/kosmini.dat"));
+  fs::permissions(dir + "/mine.dat", fs::perms::owner_read | fs::perms::owner_write);
+  fs::create_symlink("mine.dat", dir + "/kosmini.dat");
+  const RunResult r = settings_tool(dir, {"--utc-offset", "-3:30"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(fs::is_symlink(dir + "/kosmini.dat"));
+  EXPECT_NE(read_file(dir + "/mine.dat").find(" -3.500000"), std::string::npos);
+  EXPECT_EQ(fs::status(dir + "/mine.dat").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  for (const auto& entry : fs::directory_iterator(dir))
+    EXPECT_EQ(entry.path().filename().string().find(".new"), std::string::npos) << "left beside: " << entry.path();
 }
 
 TEST(SettingsTool, RefusesAFileItCannotTakeInOneLineChangingNothing) {
