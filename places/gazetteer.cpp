@@ -29,11 +29,16 @@ std::string_view trimmed(std::string_view text) {
   return text;
 }
 
+// A field as a number, read from a copy on the stack (the page's library
+// has no floating-point from_chars).
 bool to_number(std::string_view text, double& value) {
-  const std::string copy(text);
+  char digits[32];
+  if (text.empty() || text.size() >= sizeof digits) return false;
+  text.copy(digits, text.size());
+  digits[text.size()] = '\0';
   char* end = nullptr;
-  value = std::strtod(copy.c_str(), &end);
-  return !copy.empty() && *end == '\0' && std::isfinite(value);
+  value = std::strtod(digits, &end);
+  return *end == '\0' && std::isfinite(value);
 }
 
 double distance_km(double lat1, double lon1, double lat2, double lon2) {
