@@ -57,6 +57,14 @@ EM_JS(void, page_show_link, (const char* address), {
 EM_JS(void, page_ended, (int status), {
   KosmiranPage.ended(status);
 });
+
+EM_JS(void, page_printed, (const char* line, int text_mode), {
+  KosmiranPage.printed(UTF8ToString(line), text_mode !== 0);
+});
+
+EM_JS(void, page_text_screen, (const char* text), {
+  KosmiranPage.textScreen(UTF8ToString(text));
+});
 // clang-format on
 
 // The browser's timers come late by a millisecond or two: a wait for time
@@ -68,6 +76,14 @@ constexpr uint64_t kTimerLateUs = 2000;
 int ms_to_next_frame() {
   const uint64_t due_in_us = pc::kFrameUs - pc::machine().time_us % pc::kFrameUs;
   return static_cast<int>(due_in_us > kTimerLateUs ? (due_in_us - kTimerLateUs) / 1000 : 0);
+}
+
+// A text mode's screen: 25 rows of 80 columns of character and attribute.
+constexpr int kTextColumns = 80, kTextRows = 25;
+bool text_mode(uint16_t mode) { return mode <= 3 || mode == 7; }
+
+bool looks_for_input(pc::Poll why) {
+  return why == pc::Poll::key_test || why == pc::Poll::key_read || why == pc::Poll::mouse_poll;
 }
 
 uint32_t rgba_of(uint32_t rgb) {
@@ -118,6 +134,40 @@ void WebHost::present() {
     out += 4;
   }
   page_present(rgba_.data(), frame_.width_px, frame_.height_px);
+  mirror_text_screen();
+}
+
+// The text of a text mode's screen (the help pages), row by row without
+// trailing blanks, for the page's live region.
+void WebHost::mirror_text_screen() {
+  const pc::MachineBlock& machine = pc::machine();
+  if (!text_mode(machine.video_mode)) {
+    mirrored_screen_.clear();
+    return;
+  }
+  std::string text;
+  for (int row = 0; row < kTextRows; ++row) {
+    std::string line;
+    for (int col = 0; col < kTextColumns; ++col) {
+      const auto c = static_cast<unsigned char>(machine.text[(row * kTextColumns + col) * 2]);
+      line += c >= 0x20 && c < 0x7F ? static_cast<char>(c) : ' ';
+    }
+    line.erase(line.find_last_not_of(' ') + 1);
+    if (!line.empty()) text += line + "\n";
+  }
+  if (text == mirrored_screen_) return;
+  mirrored_screen_ = text;
+  page_text_screen(text.c_str());
+}
+
+void WebHost::console_text(char c, bool text_mode) {
+  if (c == '\r') return;
+  if (c != '\n') {
+    printed_line_ += c;
+    return;
+  }
+  page_printed(printed_line_.c_str(), text_mode);
+  printed_line_.clear();
 }
 
 void WebHost::take_page_input() {
@@ -129,7 +179,10 @@ void WebHost::take_page_input() {
     const bool scripted = player_.has_value();
     switch (kind) {
       case kKey:
-        if (const auto key = frontend::key_word_for(name); key && !scripted) pc::push_key(*key);
+        if (const auto key = frontend::key_word_for(name); key && !scripted) {
+          pc::push_key(*key);
+          if (requests_.key_given) requests_.key_given(*key);
+        }
         break;
       case kMove:
         if (!scripted) pc::mouse_move_to(numbers[0], numbers[1]);
@@ -153,8 +206,7 @@ void WebHost::take_page_input() {
 // headless cost of its polls, so that the key test or two with which it
 // throws type-ahead away never holds it up.
 bool WebHost::program_waits(pc::Poll why) {
-  const bool input_poll = why == pc::Poll::key_test || why == pc::Poll::key_read || why == pc::Poll::mouse_poll;
-  if (!input_poll) {
+  if (!looks_for_input(why)) {
     if (looking_) {
       looked_us_ += frontend::headless_poll_us(why);
       timing_ = timing_ || why == pc::Poll::clock || why == pc::Poll::retrace;
@@ -177,11 +229,23 @@ bool WebHost::program_waits(pc::Poll why) {
 void WebHost::poll(pc::Poll why) {
   const double now_ms = emscripten_get_now();
   follow_wall_clock(now_ms);
-  if (player_ && player_->poll(why, pc::machine().time_us) == frontend::ScriptPlayer::Feed::used_up) player_.reset();
+  if (player_) {
+    // The script's keys are the view's too: those it put in the buffer.
+    const pc::MachineBlock& machine = pc::machine();
+    const uint8_t tail = machine.key_tail;
+    if (player_->poll(why, machine.time_us) == frontend::ScriptPlayer::Feed::used_up) player_.reset();
+    for (uint8_t at = tail; at != machine.key_tail; at = static_cast<uint8_t>((at + 1) % pc::kKeyBufferWords))
+      if (requests_.key_given) requests_.key_given(machine.keys[at]);
+  }
 
+  if (looks_for_input(why) && !looked_for_input_) {
+    looked_for_input_ = true;
+    if (requests_.first_input) requests_.first_input();
+  }
   if (program_waits(why)) {
     // How long the program worked on the last input (a redraw, mostly).
     const double work_ms = now_ms - input_taken_ms_;
+    if (requests_.settled) requests_.settled(why, player_.has_value());
     present();
     // Nothing runs until the page has input for the program, unless the
     // program times something, or the address's keys are still to come.
@@ -208,6 +272,7 @@ void WebHost::poll(pc::Poll why) {
 }
 
 void WebHost::shutdown(int status) {
+  if (!printed_line_.empty()) console_text('\n', text_mode(pc::machine().video_mode));
   present();
   if (requests_.keep_on_end) requests_.keep_on_end();
   page_ended(status);

@@ -16,13 +16,22 @@
 
 namespace web {
 
-// What the page asks of the program's side, besides machine input.
+// What the page asks of the program's side, besides machine input, and
+// what it tells it.
 struct WebRequests {
   // "link to this view": the address of what is on the screen, or empty
   // when the screen shows no map.
   std::string (*address_of_view)() = nullptr;
   // The program has ended: keep what must outlast the page (the settings).
   void (*keep_on_end)() = nullptr;
+  // The program looks for its first input: its start-up has set its state.
+  void (*first_input)() = nullptr;
+  // A key given to the program: the person's, or of the script.
+  void (*key_given)(uint16_t key) = nullptr;
+  // The program has dealt with its input and waits for more, as `why` says
+  // (a key read: it reads a line, or a menu's key); `scripted`: keys of the
+  // script are still to come.
+  void (*settled)(pc::Poll why, bool scripted) = nullptr;
 };
 
 class WebHost final : public pc::Host {
@@ -33,6 +42,9 @@ class WebHost final : public pc::Host {
 
   void poll(pc::Poll why) override;
   void shutdown(int status) override;
+  // The program's printed lines go to the page as text, for the screen
+  // readers and the end of a run.
+  void console_text(char c, bool text_mode) override;
 
   // Shows the screen as it is now (the capture offers this picture), unless
   // the canvas shows it already.
@@ -44,12 +56,15 @@ class WebHost final : public pc::Host {
   // Moves the machine's clock on to `now_ms`, by at most `at_most_us`.
   void follow_wall_clock(double now_ms, uint64_t at_most_us = UINT64_MAX);
   void rest_until_retrace(double now_ms);
+  void mirror_text_screen();
 
   std::optional<frontend::ScriptPlayer> player_;
   WebRequests requests_;
   frontend::ScreenCopy shown_screen_;
   frontend::Frame frame_;
   std::vector<uint8_t> rgba_;
+  std::string printed_line_, mirrored_screen_;
+  bool looked_for_input_ = false;
   double start_ms_ = 0, last_present_ms_ = 0, input_taken_ms_ = 0;
   uint64_t advanced_us_ = 0;
   // Since the program last found a key or got input: the machine time its

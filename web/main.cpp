@@ -1,198 +1,177 @@
-// The entry of the planetarium in a web page: the files in the page's file
-// system, the view of the page's address, the machine with the web host,
-// pixvault linked in for the capture key, and the program.
+// The entry of the planetarium in a web page: the browser's storage, the
+// view to open (a shared link's, the view kept from the last visit, or a
+// first visit's sky of now), the machine with the web host, and the program.
 #include <emscripten.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "astro/calendar.h"
 #include "control/state.h"
 #include "data/files.h"
-#include "frontend/script.h"
-#include "web/address.h"
-#include "web/host.h"
+#include "data/settingfields.h"
 #include "pc/host.h"
 #include "pc/pc.h"
 #include "shot/run_plan.h"
+#include "web/address.h"
+#include "web/capture.h"
+#include "web/files.h"
+#include "web/host.h"
+#include "web/storage.h"
+#include "web/view.h"
 
 int program_main(int argc, char** argv);
-// pixvault's entry, linked in under this name (web/CMakeLists.txt).
-int pixvault_main(int argc, char** argv);
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// The page's file system: the shipped files as the page preloads them, the
-// browser's storage, and the folders the program works in.
-const fs::path kShipped = "/share";
-const fs::path kStore = "/store";
-const fs::path kHome = "/home/kosmiran";      // the person's own sky
-const fs::path kLinkHome = "/home/link";      // the sky of an address
-constexpr const char* kSettings = kSettingsFile;
-
 // clang-format off
-EM_ASYNC_JS(void, page_open_store, (const char* folder), {
-  const path = UTF8ToString(folder);
-  FS.mkdir(path);
-  FS.mount(IDBFS, {}, path);
-  await new Promise(done => FS.syncfs(true, error => {
-    if (error) KosmiranPage.message("The browser keeps no settings here (" + error + "): they last until the page is closed.");
-    done();
-  }));
+// The address after its '#', with the names only the page reads (now,
+// place=, tz=) turned into the date, time, offset and place they stand for.
+EM_ASYNC_JS(char*, page_address, (), {
+  return allocateUTF8(await KosmiranPage.sky.address(location.hash.replace(/^#/, "")));
 });
 
-EM_ASYNC_JS(void, page_save_store, (), {
-  await new Promise(done => FS.syncfs(false, error => {
-    if (error) KosmiranPage.message("The settings could not be kept in the browser: " + error);
-    done();
-  }));
-});
-
-EM_JS(char*, page_address, (), {
-  return allocateUTF8(location.hash.replace(/^#/, ""));
+// A first visit's sky: now, at the place of the browser's time zone.
+EM_ASYNC_JS(char*, page_first_visit, (), {
+  return allocateUTF8(await KosmiranPage.sky.firstVisit());
 });
 
 EM_JS(void, page_message, (const char* text), {
   KosmiranPage.message(UTF8ToString(text));
 });
 
-EM_JS(void, page_offer_capture, (const char* file), {
-  KosmiranPage.offerCapture(UTF8ToString(file));
+EM_JS(void, page_opens, (int shared), {
+  KosmiranPage.opens(shared !== 0);
+});
+
+EM_JS(void, page_find_prompt, (int open), {
+  KosmiranPage.findPrompt(open !== 0);
 });
 // clang-format on
 
-std::string read_text(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return in ? text.str() : "";
+std::string taken(char* text) {
+  std::unique_ptr<char, decltype(&free)> owned(text, &free);
+  return owned ? owned.get() : "";
 }
 
-bool write_text(const fs::path& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << text;
-  return static_cast<bool>(out.flush());
+void keep_home_settings() { web::keep_settings(web::kHome); }
+
+// After each change: the view on the screen for the page (kept for a
+// reload or the next visit, unless it is a shared link's), and whether the
+// find prompt is open (it reads its line key by key, where the map's wait
+// for a command tests for keys first), so that the page's Esc can leave it.
+void settled(pc::Poll why, bool scripted) {
+  static bool prompt = false;
+  static std::string kept;
+  web::view_settled();
+  const bool now = why == pc::Poll::key_read && ((g.lastkey & 0xFF) == 'f' || (g.lastkey & 0xFF) == 'F');
+  if (now != prompt) page_find_prompt(now);
+  prompt = now;
+  if (scripted) return;
+  const std::string address = web::address_of_view();
+  if (address.empty() || address == kept) return;
+  kept = address;
+  web::keep_view(address);
 }
 
-void copy_data_files(const fs::path& to) {
-  fs::create_directories(to);
-  for (const char* name : kDataFiles) fs::copy_file(kShipped / name, to / name, fs::copy_options::overwrite_existing);
+// The layers the settings show by default, as an address's switches.
+std::string shipped_layers(const std::string& settings) {
+  std::istringstream in(settings);
+  std::vector<std::string> values{std::istream_iterator<std::string>(in), std::istream_iterator<std::string>()};
+  if (values.size() != setting::count) return "";
+  std::string layers;
+  const std::pair<setting::Field, const char*> switches[] = {{setting::condefault, "figures"},
+                                                            {setting::labdefault, "labels"},
+                                                            {setting::griddefault, "grid"},
+                                                            {setting::boxdefault, "boxes"},
+                                                            {setting::statdefault, "status"}};
+  for (const auto& [field, name] : switches)
+    if (values[field] != "0") layers += std::string("&") + name;
+  return layers;
 }
 
-web::WebHost* web_host = nullptr;
-
-// The settings the program wrote on quitting, kept for the next visit.
-void keep_settings() {
-  const std::string written = read_text(kHome / kSettings);
-  if (written.empty() || written == read_text(kStore / kSettings)) return;
-  if (write_text(kStore / kSettings, written)) page_save_store();
-}
-
-// The capture key: pixvault saves the screen into its file as it would on
-// the PC; the page offers the file and a PNG of the same screen.
-int capture_in_page(int argc, char** argv) {
-  const int status = pixvault_main(argc, argv);
-  if (argc > 2 && std::string(argv[1]) == "1" && fs::exists(argv[2])) {
-    web_host->present();
-    page_offer_capture(argv[2]);
+// The address read as a view onto `base` settings, with the constellation
+// checked in the catalogue of the working folder; false with one line.
+bool open_view(const std::string& address, const std::string& base, web::PageView& view, std::string& settings,
+               std::string& error) {
+  if (!web::view_from_address(address, view, error) || !shot::settings_for(base, view.sky, settings, error))
+    return false;
+  if (!view.constellation.empty() && web::constellation_numbered(view.constellation) < 0) {
+    error = "address: constellation=" + view.constellation + ": no constellation has that abbreviation";
+    return false;
   }
-  return status;
-}
-
-// The address of what the program shows: its date, time, place, view and
-// layers as the settings file would keep them.
-// Empty for a year outside the map's (only a hand-edited settings file
-// holds one), which no address can open.
-std::string address_of_view() {
-  if (!(std::fabs(g.year) <= kYearLimit)) return "";
-  shot::ShotRequest view;
-  view.date = shot::CivilDate{static_cast<int>(std::lround(g.year)), g.month, g.day};
-  view.time = shot::ClockTime{static_cast<int>(g.hour), static_cast<int>(g.minute),
-                              static_cast<int>(std::min(59.0, std::floor(g.second)))};
-  view.utc_offset_h = g.ltminusut;
-  view.latitude_deg = g.latitude;
-  view.longitude_deg = g.longitude;
-  view.azimuth_deg = g.azimuth;
-  view.elevation_deg = g.elevation;
-  view.zoom_steps = web::zoom_steps_between(g.hfield, g.deffield);
-  view.figures = g.condefault != 0;
-  view.labels = g.labdefault != 0;
-  view.grid = g.griddefault != 0;
-  view.boxes = g.boxdefault != 0;
-  view.status = g.statdefault != 0;
-  view.precise = g.precise != 0;
-  return web::address_of(view);
-}
-
-// The script of an address: past the title and the help pages to the map,
-// then the find and the zoom, as kosmiran-shot types them.
-frontend::Script address_script(const shot::ShotRequest& request) {
-  shot::ShotRequest keys_only = request;
-  keys_only.frames = 0;
-  frontend::Script script;
-  script.path = "address";
-  std::string error;
-  // The keys are the checked request's own: nothing in them can be refused.
-  frontend::parse_script(shot::script_for(keys_only), script, error);
-  return script;
+  return true;
 }
 
 }  // namespace
 
 int main() {
-  page_open_store(kStore.c_str());
-  copy_data_files(kHome);
+  web::open_store();
+  web::copy_data_files(web::kHome);
+  web::copy_data_files(web::kLinkHome);
+  fs::current_path(web::kHome);
 
-  shot::ShotRequest request;
-  std::string error;
-  std::unique_ptr<char, decltype(&free)> address(page_address(), &free);
-  std::string settings;
-  bool open_link = false;
-  if (address && *address.get()) {
-    open_link = web::request_from_address(address.get(), request, error) &&
-                shot::settings_for(read_text(kShipped / kSettings), request, settings, error);
-    if (!open_link) page_message((error + ". The stored settings are used instead.").c_str());
+  const std::string shipped = web::read_text(web::kShipped / kSettingsFile);
+  const fs::path stored = web::kStore / kSettingsFile;
+  const std::string own = fs::exists(stored) ? web::read_text(stored) : shipped;
+
+  static web::PageView view;
+  std::string settings, error;
+  bool shared = false, opened = false;
+  if (const std::string link = taken(page_address()); !link.empty()) {
+    // The sky of a shared link, in a folder of its own: the person's
+    // settings are neither read nor written.
+    shared = opened = open_view(link, shipped, view, settings, error);
+    if (!shared) page_message((error + ". The stored settings are used instead.").c_str());
+  } else if (const std::string kept = web::kept_view(); !kept.empty()) {
+    opened = open_view(kept, own, view, settings, error);
+    if (!opened)
+      page_message(("The view kept from the last visit could not be opened (" + error +
+                    "). The stored settings are used instead.")
+                       .c_str());
+  } else if (!fs::exists(stored)) {
+    // A first visit: now at the place of the browser's zone, with the layers
+    // of the shipped settings.
+    const std::string now = taken(page_first_visit());
+    opened = !now.empty() && open_view(now + shipped_layers(shipped), own, view, settings, error);
+    if (!now.empty() && !opened) page_message((error + ". The shipped settings are used instead.").c_str());
   }
+  if (!opened) settings = own;
+  const fs::path home = shared ? web::kLinkHome : web::kHome;
+  web::write_text(home / kSettingsFile, settings);
+  fs::current_path(home);
+  page_opens(shared);
 
   std::optional<frontend::Script> script;
-  if (open_link) {
-    // The sky of the address, in a folder of its own: the stored settings
-    // are neither read nor written.
-    copy_data_files(kLinkHome);
-    write_text(kLinkHome / kSettings, settings);
-    script = address_script(request);
-    fs::current_path(kLinkHome);
-  } else {
-    const fs::path stored = kStore / kSettings;
-    fs::copy_file(fs::exists(stored) ? stored : kShipped / kSettings, kHome / kSettings,
-                  fs::copy_options::overwrite_existing);
-    fs::current_path(kHome);
-  }
+  if (opened) script = web::script_of(view);
+  web::view_opens_on(opened ? &view : nullptr);
 
-  static std::unique_ptr<web::WebHost> host = std::make_unique<web::WebHost>(
-      std::move(script), web::WebRequests{address_of_view, open_link ? nullptr : keep_settings});
-  web_host = host.get();
+  web::WebRequests requests;
+  requests.address_of_view = web::address_of_view;
+  requests.keep_on_end = shared ? nullptr : keep_home_settings;
+  requests.first_input = web::view_first_input;
+  requests.key_given = web::view_key_given;
+  requests.settled = settled;
+  static std::unique_ptr<web::WebHost> host = std::make_unique<web::WebHost>(std::move(script), requests);
   pc::MachineOptions machine;
   machine.program_name = "kosmiran";
   pc::power_on(machine, host.get());
-  pc::link_program("pixvault", capture_in_page);
+  web::link_capture(*host);
 
-  const std::string mode = std::to_string(open_link ? request.video_mode : 0);
+  const std::string mode = std::to_string(opened ? view.sky.video_mode : 0);
   char program_name[] = "kosmiran";
   char precise[] = "--precise";
   std::vector<char*> program_args{program_name};
-  if (open_link && request.precise) program_args.push_back(precise);
-  if (open_link && request.video_mode != 0) program_args.push_back(const_cast<char*>(mode.c_str()));
+  if (opened && view.sky.precise) program_args.push_back(precise);
+  if (opened && view.sky.video_mode != 0) program_args.push_back(const_cast<char*>(mode.c_str()));
   const int program_argc = static_cast<int>(program_args.size());
   program_args.push_back(nullptr);
   pc::exit_program(program_main(program_argc, program_args.data()));

@@ -4,15 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 TEST(WebAddress, ReadsTheViewThroughTheShotOptions) {
-  shot::ShotRequest r;
+  web::PageView view;
   std::string error;
-  ASSERT_TRUE(web::request_from_address(
+  ASSERT_TRUE(web::view_from_address(
       "date=-500-03-21&time=17:30&utc-offset=+1&lat=48.2&lon=16.37&az=%2D20&el=35&find=Alpha%20Centauri&zoom=-2&figures&grid&&mode=18&precise",
-      r, error))
+      view, error))
       << error;
+  const shot::ShotRequest& r = view.sky;
   ASSERT_TRUE(r.date && r.time && r.utc_offset_h && r.latitude_deg && r.longitude_deg && r.azimuth_deg && r.elevation_deg);
   EXPECT_EQ(r.date->year, -500);
   EXPECT_EQ(r.date->month, 3);
@@ -25,7 +28,7 @@ TEST(WebAddress, ReadsTheViewThroughTheShotOptions) {
   EXPECT_FALSE(r.labels || r.boxes || r.status) << "as the shipped settings have them";
   EXPECT_EQ(r.video_mode, 18);
   EXPECT_TRUE(r.precise);
-  EXPECT_TRUE(web::request_from_address("", r, error)) << "no address asks for nothing";
+  EXPECT_TRUE(web::view_from_address("", view, error)) << "no address asks for nothing";
 }
 
 TEST(WebAddress, RefusesWhatNoViewHoldsInOneLine) {
@@ -50,20 +53,41 @@ TEST(WebAddress, RefusesWhatNoViewHoldsInOneLine) {
       {"find=Sirius%00garbage", "address: find=Sirius\\x00garbage: no value holds control characters"},
       {"find=Vega%0AVega", "address: find=Vega\\x0aVega: no value holds control characters"},
       {"gr%09id", "address: gr\\x09id: no value holds control characters"},
+      {"find=Sir\tius", "address: find=Sir\\x09ius: no value holds control characters"},
+      {"fi%7Fnd=Sirius", "address: fi\\x7fnd=Sirius: no value holds control characters"},
       {"lat=0x5A", "address: lat=0x5A: a latitude from -90 to 90"},
+      {"list-places=Paris", "address: list-places has no place in a page's address"},
+      // The link's own names.
+      {"constellation=Canis", "address: constellation=Canis: a constellation's three-letter abbreviation"},
+      {"box=Sun", "address: box=Sun: a planet: Mercury"},
+      {"box=Moon", "a planet: Mercury"},
+      {"keys=rq", "address: keys=rq: keys of the drawn map"},
+      {"keys=3", "keys of the drawn map"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.address);
-    shot::ShotRequest r;
+    web::PageView view;
     std::string error;
-    EXPECT_FALSE(web::request_from_address(c.address, r, error));
+    EXPECT_FALSE(web::view_from_address(c.address, view, error));
     EXPECT_NE(error.find(c.said), std::string::npos) << error;
     EXPECT_EQ(error.find('\n'), std::string::npos);
   }
 }
 
+TEST(WebAddress, ARefusedLongValueIsQuotedOnlySoFar) {
+  const std::string huge(10000, 'x');
+  for (const std::string& address : {"find=" + huge, "lat=" + huge, huge + "=1", "box=" + huge}) {
+    web::PageView view;
+    std::string error;
+    EXPECT_FALSE(web::view_from_address(address, view, error));
+    EXPECT_LT(error.size(), 400u) << error.substr(0, 400);
+    EXPECT_NE(error.find(" characters)"), std::string::npos) << error.substr(0, 400);
+  }
+}
+
 TEST(WebAddress, AddressOfAViewReadsBackAsTheSameView) {
-  shot::ShotRequest view;
+  web::PageView page;
+  shot::ShotRequest& view = page.sky;
   view.date = shot::CivilDate{-44, 3, 15};
   view.time = shot::ClockTime{6, 5, 9};
   view.utc_offset_h = -3.5;
@@ -75,13 +99,20 @@ TEST(WebAddress, AddressOfAViewReadsBackAsTheSameView) {
   view.labels = view.boxes = view.status = true;
   view.figures = false;
   view.precise = true;
-  const std::string address = web::address_of(view);
+  page.constellation = "CMa";
+  page.box_planet = 4;
+  page.keys = "rsb5";
+  const std::string address = web::address_of(page);
   EXPECT_EQ(address,
             "date=-44-03-15&time=06:05:09&utc-offset=-3.5&lat=-33.8688&lon=151.2093&az=187.25&el=12.5&zoom=3&"
-            "no-figures&labels&boxes&status&precise");
-  shot::ShotRequest back;
+            "no-figures&labels&boxes&status&precise&constellation=CMa&box=Jupiter&keys=rsb5");
+  web::PageView read;
   std::string error;
-  ASSERT_TRUE(web::request_from_address(address, back, error)) << error;
+  ASSERT_TRUE(web::view_from_address(address, read, error)) << error;
+  const shot::ShotRequest& back = read.sky;
+  EXPECT_EQ(read.constellation, "CMa");
+  EXPECT_EQ(read.box_planet, 4);
+  EXPECT_EQ(read.keys, "rsb5");
   EXPECT_EQ(back.date->year, -44);
   EXPECT_EQ(back.time->second, 9);
   EXPECT_EQ(*back.longitude_deg, 151.2093);
@@ -91,19 +122,50 @@ TEST(WebAddress, AddressOfAViewReadsBackAsTheSameView) {
 }
 
 TEST(WebAddress, ValuesAHairInsideTheirRangeReadBackExactly) {
-  shot::ShotRequest view;
+  web::PageView page;
+  shot::ShotRequest& view = page.sky;
   view.utc_offset_h = 23.99999999999;
   view.longitude_deg = -359.9999999999;
   view.azimuth_deg = 0.1 + 0.2;
   view.latitude_deg = 48.2;
-  const std::string address = web::address_of(view);
+  const std::string address = web::address_of(page);
   EXPECT_NE(address.find("lat=48.2&"), std::string::npos) << "short where it can be: " << address;
-  shot::ShotRequest back;
+  web::PageView read;
   std::string error;
-  ASSERT_TRUE(web::request_from_address(address, back, error)) << address << ": " << error;
+  ASSERT_TRUE(web::view_from_address(address, read, error)) << address << ": " << error;
+  const shot::ShotRequest& back = read.sky;
   EXPECT_EQ(*back.utc_offset_h, *view.utc_offset_h);
   EXPECT_EQ(*back.longitude_deg, *view.longitude_deg);
   EXPECT_EQ(*back.azimuth_deg, *view.azimuth_deg);
+}
+
+// Values next to a bound, and values that take every digit to come back:
+// each is written so that it reads back as itself, inside its bound.
+TEST(WebAddress, NumbersReadBackAsThemselvesInsideTheirBounds) {
+  const struct {
+    std::optional<double> shot::ShotRequest::*field;
+    double value;
+  } cases[] = {
+      {&shot::ShotRequest::longitude_deg, 359.99999999999},
+      {&shot::ShotRequest::longitude_deg, -359.99999999999997},
+      {&shot::ShotRequest::azimuth_deg, -359.999999999},
+      {&shot::ShotRequest::azimuth_deg, 0.1 + 0.2},
+      {&shot::ShotRequest::elevation_deg, 89.99999999999999},
+      {&shot::ShotRequest::latitude_deg, -89.999999999999},
+      {&shot::ShotRequest::utc_offset_h, 23.999999999999},
+      {&shot::ShotRequest::utc_offset_h, 1e-300},
+      {&shot::ShotRequest::elevation_deg, 48.123456789012345},
+  };
+  for (const auto& c : cases) {
+    web::PageView view;
+    view.sky.*c.field = c.value;
+    const std::string address = web::address_of(view);
+    SCOPED_TRACE(address);
+    web::PageView back;
+    std::string error;
+    ASSERT_TRUE(web::view_from_address(address, back, error)) << error;
+    EXPECT_EQ(*(back.sky.*c.field), c.value);
+  }
 }
 
 TEST(WebAddress, ZoomStepsCountTheZoomKeysToTheNearest) {

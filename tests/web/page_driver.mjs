@@ -12,6 +12,9 @@ const kTypes = {
   ".png": "image/png", ".data": "application/octet-stream",
 };
 const kWaitMs = 30000;
+// The machine's key names that puppeteer names otherwise.
+const kPuppeteerKeys = { Up: "ArrowUp", Down: "ArrowDown", Left: "ArrowLeft", Right: "ArrowRight", Esc: "Escape",
+                         PgUp: "PageUp", PgDn: "PageDown" };
 
 // Serves each folder under its prefix ({"/": web, "/reference/": pictures})
 // on 127.0.0.1 at a port the system picks, never a fixed one.
@@ -43,13 +46,21 @@ export async function serveFolders(folders) {
   return { url: `http://127.0.0.1:${server.address().port}`, close: () => server.close() };
 }
 
-export async function launchPage(profileDir) {
+// Headless Chromium, or with `firefox` Firefox ESR in the zone `zone` (the
+// zone of a Chromium tab is set per tab, see open).
+export async function launchPage(profileDir, { firefox = false, zone = null } = {}) {
   fs.mkdirSync(profileDir, { recursive: true });
-  const args = ["--headless", "--disable-gpu", "--disable-background-networking", "--disable-component-update",
-                "--no-first-run", "--disable-sync", `--user-data-dir=${profileDir}`];
-  // Chromium refuses to run as root inside its sandbox.
-  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
-  const browser = await puppeteer.launch({ executablePath: "/usr/bin/chromium", headless: true, args, userDataDir: profileDir });
+  let browser;
+  if (firefox) {
+    browser = await puppeteer.launch({ browser: "firefox", executablePath: "/usr/bin/firefox-esr", headless: true,
+                                       args: ["--profile", profileDir], env: { ...process.env, ...(zone ? { TZ: zone } : {}) } });
+  } else {
+    const args = ["--headless", "--disable-gpu", "--disable-background-networking", "--disable-component-update",
+                  "--no-first-run", "--disable-sync", `--user-data-dir=${profileDir}`];
+    // Chromium refuses to run as root inside its sandbox.
+    if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
+    browser = await puppeteer.launch({ executablePath: "/usr/bin/chromium", headless: true, args, userDataDir: profileDir });
+  }
   return {
     close: () => browser.close(),
     // A tab on the server at `base`; pictures that differ are kept in keepDir.
@@ -66,6 +77,11 @@ function driver(page, base, keepDir) {
   // it has ended.
   const settle = given =>
     waitFor(n => (KosmiranPage.progress.settled >= n && KosmiranPage.progress.given === n) || KosmiranPage.progress.ended !== null, given);
+  // The same for whatever the page gave, a sequence of keys included.
+  const settleAll = () => waitFor(() => {
+    const p = KosmiranPage.progress;
+    return (p.pending === 0 && p.settled === p.given) || p.ended !== null;
+  });
   const throwPageErrors = () => {
     if (errors.length) throw new Error("the page failed: " + errors.splice(0).join("; "));
   };
@@ -75,46 +91,93 @@ function driver(page, base, keepDir) {
     waitFor,
     progress,
     evaluate: (f, ...a) => page.evaluate(f, ...a),
+    settleAll,
     // Loads the page afresh (an address alone would only change the hash)
-    // and waits until the program first waits for input.
-    async open(where) {
+    // and waits until the program first waits for input; `viewport` as
+    // puppeteer takes it, a phone's with touch.
+    async open(where, viewport = { width: 1000, height: 800 }) {
       await page.goto("about:blank");
-      await page.setViewport({ width: 1000, height: 800 });
+      await page.setViewport(viewport);
       await page.goto(base + where);
       await waitFor(() => typeof KosmiranPage === "object" && KosmiranPage.progress.firstWaitMs !== null);
       throwPageErrors();
     },
+    // Nothing kept: the site's storage, caches and service worker cleared.
+    async fresh() {
+      await page.goto("about:blank");
+      const cdp = await page.createCDPSession();
+      await cdp.send("Storage.clearDataForOrigin", { origin: base, storageTypes: "all" });
+      await cdp.detach();
+    },
+    // "Link to this view": the address it shows.
+    async link() {
+      await page.evaluate(() => { document.getElementById("link").hidden = true; });
+      await page.click("#link-view");
+      await waitFor(() => !document.getElementById("link").hidden);
+      const url = await page.evaluate(() => document.getElementById("link-address").href);
+      return url.slice(url.indexOf("/", url.indexOf("//") + 2));
+    },
     async waitIdle() {
       await waitFor(() => KosmiranPage.progress.idleWaits > 0 && KosmiranPage.progress.settled === KosmiranPage.progress.given);
     },
+    // Keys by the machine's names ("D", "Up", "Alt-Y", "Enter").
     async type(keys) {
       for (const key of keys) {
         const { given } = await progress();
-        await page.keyboard.press(key);
+        const [, chord, name] = /^(?:(Ctrl|Alt)-)?(.+)$/.exec(key);
+        const modifier = { Ctrl: "Control", Alt: "Alt" }[chord];
+        if (modifier) await page.keyboard.down(modifier);
+        await page.keyboard.press(kPuppeteerKeys[name] || name);
+        if (modifier) await page.keyboard.up(modifier);
         await settle(given + 1);
       }
       throwPageErrors();
     },
     async click(selector) {
       await page.click(selector);
+      await settleAll();
+    },
+    // A page point of a pixel of the machine's screen.
+    async pointOf(x, y) {
+      return page.evaluate(([x, y]) => {
+        const c = document.getElementById("screen"), r = c.getBoundingClientRect();
+        return { x: r.left + (x + 0.5) * r.width / c.width, y: r.top + (y + 0.5) * r.height / c.height };
+      }, [x, y]);
+    },
+    // Touches as a phone gives them: each step a list of fingers' points.
+    async touch(steps) {
+      const cdp = await page.createCDPSession();
+      const points = list => list.map(([x, y], id) => ({ x, y, id }));
+      await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: points(steps[0]) });
+      for (const step of steps.slice(1)) await cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: points(step) });
+      await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+      await cdp.detach();
+      await settleAll();
     },
     async clickAndReload(selector) {
       await Promise.all([page.waitForNavigation({ timeout: kWaitMs }), page.click(selector)]);
       await waitFor(() => typeof KosmiranPage === "object" && KosmiranPage.progress.firstWaitMs !== null);
     },
-    // A left click at a pixel of the machine's screen.
+    // A left click near a pixel of the machine's screen; the pixel the page
+    // gives the program, which on a screen shown below 1x may be a neighbour
+    // (the mouse points at whole pixels of the page).
     async clickCanvas(x, y) {
-      const box = await page.evaluate(() => {
-        const c = document.getElementById("screen"), r = c.getBoundingClientRect();
-        return { left: r.left, top: r.top, scale: r.width / c.width };
-      });
-      await page.mouse.move(box.left + (x + 0.5) * box.scale, box.top + (y + 0.5) * box.scale);
+      const at = await self.pointOf(x, y);
+      const point = { x: Math.round(at.x), y: Math.round(at.y) };
+      await page.mouse.move(point.x, point.y);
       await page.mouse.down();
       await page.mouse.up();
       await settle((await progress()).given);
+      return page.evaluate(p => KosmiranPage.screenPoint({ clientX: p.x, clientY: p.y }), point);
     },
     waitEnded: () => waitFor(() => KosmiranPage.progress.ended !== null),
     canvasData: () => page.evaluate(() => document.getElementById("screen").toDataURL()),
+    // The canvas as a PNG in keepDir, to look at.
+    async keepCanvas(name) {
+      const shown = await self.canvasData();
+      fs.writeFileSync(path.join(keepDir, name), Buffer.from(shown.replace(/^data:image\/png;base64,/, ""), "base64"));
+      return path.join(keepDir, name);
+    },
     async expectText(selector, text) {
       const shown = await page.evaluate(s => {
         const e = document.querySelector(s);
@@ -144,9 +207,7 @@ function driver(page, base, keepDir) {
       }, pictureUrl);
       if (result) {
         // The canvas beside the picture it should have been, to look at.
-        const shown = await self.canvasData();
-        const kept = path.join(keepDir, "page-" + path.basename(pictureUrl));
-        fs.writeFileSync(kept, Buffer.from(shown.replace(/^data:image\/png;base64,/, ""), "base64"));
+        const kept = await self.keepCanvas("page-" + path.basename(pictureUrl));
         throw new Error(`${pictureUrl}: ${result} (the page's picture: ${kept})`);
       }
     },

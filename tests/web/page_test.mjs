@@ -1,6 +1,8 @@
-// The web page in headless Chromium: keys, clicks and addresses give the
-// same pictures as the native programs, the settings outlast a reload, the
-// capture key offers its file, and a bad address says what is wrong.
+// The web page in headless Chromium (and its first visit in Firefox ESR):
+// keys, clicks, touch gestures, the command bar and the text fields give the
+// same pictures as the native programs; a link reopens the same canvas; the
+// view outlasts a reload; the page fits every window; keyboards and screen
+// readers reach it; failures say what happened; it runs offline.
 //   node page_test.mjs WEB_DIR NATIVE_BIN_DIR SHARE_DIR
 // Fails (status 1) when anything differs or cannot run: a browser test that
 // cannot run is a failure, never a skip.
@@ -8,6 +10,7 @@ import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
+import { createRequire } from "node:module";
 import { launchPage, serveFolders } from "./page_driver.mjs";
 
 const [webDir, binDir, shareDir] = process.argv.slice(2).map(p => path.resolve(p));
@@ -21,23 +24,27 @@ for (const file of [path.join(webDir, "kosmiran.wasm"), path.join(binDir, "kosmi
     process.exit(1);
   }
 }
+const axeSource = fs.readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 
 const work = fs.mkdtempSync(path.join(os.tmpdir(), "kosmiran-page-test-"));
 const server = await serveFolders({ "/": webDir, "/reference/": work });
 const browser = await launchPage(path.join(work, "chromium-profile"));
 
 // A headless run of the native planetarium in a folder of the shipped
-// files (kept between runs of one folder, as the settings are), its last
-// screen as the picture NAME.png under the reference folder.
-function headlessPicture(folder, name, scriptLines) {
+// files (kept between runs of one folder, as the settings are, unless
+// `settings` gives the settings file to start from), its last screen as the
+// picture NAME.png under the reference folder.
+function headlessPicture(folder, name, scriptLines, { settings = null, args = [] } = {}) {
   const dir = path.join(work, folder);
   if (!fs.existsSync(dir)) {
     fs.mkdirSync(dir);
     for (const file of fs.readdirSync(shareDir)) if (file.endsWith(".dat")) fs.copyFileSync(path.join(shareDir, file), path.join(dir, file));
   }
+  if (settings !== null) fs.writeFileSync(path.join(dir, "kosmini.dat"), settings);
   fs.writeFileSync(path.join(dir, "script.txt"), scriptLines.join("\n") + "\n");
   try {
-    execFileSync(path.join(binDir, "kosmiran"), ["--headless", "--script", "script.txt", "--screenshot", `../${name}.png`], { cwd: dir, stdio: "pipe" });
+    execFileSync(path.join(binDir, "kosmiran"), ["--headless", "--script", "script.txt", "--screenshot", `../${name}.png`, ...args],
+                 { cwd: dir, stdio: "pipe" });
   } catch (e) {
     // Status 3: the script is used up and the program waits; the picture is written.
     if (e.status !== 3) throw new Error(`headless run ${name}: status ${e.status}: ${e.stderr}`);
@@ -45,81 +52,125 @@ function headlessPicture(folder, name, scriptLines) {
   return `/reference/${name}.png`;
 }
 
+function shotPicture(name, options) {
+  execFileSync(path.join(binDir, "kosmiran-shot"), [...options, "-o", path.join(work, `${name}.png`)], { stdio: "pipe" });
+  return `/reference/${name}.png`;
+}
+
 const checks = [];
 function check(name, run) {
   checks.push({ name, run });
 }
+function expect(condition, said) {
+  if (!condition) throw new Error(said);
+}
 
 // Keys typed one by one, each once the program waits for the next.
-const toSirius = ["x", "F2", "d", "a", "f", "S", "i", "r", "i", "u", "s", "Enter"];
+const toMap = ["x", "F2"];
+const toSirius = [...toMap, "d", "a", "f", "S", "i", "r", "i", "u", "s", "Enter"];
 const scriptOf = keys => keys.map(k => `key ${k}`);
+const linkSettings = page => page.evaluate(() => new TextDecoder().decode(Module.FS.readFile("/home/link/kosmini.dat")));
+const jupiter = "date=2020-12-21&time=17:30&utc-offset=1&lat=48.2&lon=16.37";
 
 check("typed keys (title, F2, a day, a turn, find Sirius) give the headless picture", async page => {
+  await page.fresh();
   await page.open("/");
   await page.type(toSirius);
   await page.expectCanvas(headlessPicture("home", "sirius", scriptOf(toSirius)));
 });
 
-check("quitting keeps the settings: after a reload the map opens where it was left", async page => {
+check("the view outlasts a reload without a quit, and a quit still keeps the settings", async page => {
+  await page.type(["r", "s"]);
+  const shown = await page.canvasData();
+  await page.open("/");
+  await page.waitIdle();
+  expect((await page.canvasData()) === shown, "after a reload the page shows another picture");
   await page.type(["q"]);
   await page.waitEnded();
   await page.expectText("#ended", "has ended");
-  await page.open("/");
-  await page.type(["x", "F2"]);
-  // The native program in the folder of the first check quits there too.
-  headlessPicture("home", "sirius-quit", [...scriptOf(toSirius), "key q"]);
-  await page.expectCanvas(headlessPicture("home", "sirius-again", scriptOf(["x", "F2"])));
+  await page.expectText("#ended", "Current parameters have been saved as defaults");
+  const stored = await page.evaluate(() => new TextDecoder().decode(Module.FS.readFile("/store/kosmini.dat")));
+  headlessPicture("home", "sirius-quit", [...scriptOf([...toSirius, "r", "s"]), "key q"]);
+  expect(stored === fs.readFileSync(path.join(work, "home", "kosmini.dat"), "utf8"), `stored settings ${stored}`);
 });
 
 check("reset settings brings the shipped settings back", async page => {
   await page.clickAndReload("#reset-settings");
-  await page.type(["x", "F2"]);
-  await page.expectCanvas(headlessPicture("shipped", "shipped", scriptOf(["x", "F2"])));
+  await page.type(toMap);
+  await page.expectCanvas(headlessPicture("shipped", "shipped", scriptOf(toMap)));
 });
 
 check("a click on the azimuth bar turns the view as in a headless run", async page => {
   const before = await page.canvasData();
-  await page.clickCanvas(170, 5);
-  if ((await page.canvasData()) === before) throw new Error("the view did not turn");
-  await page.expectCanvas(headlessPicture("shipped", "turned", [...scriptOf(["x", "F2"]), "mouse 170 5", "click left"]));
+  const at = await page.clickCanvas(170, 5);
+  expect((await page.canvasData()) !== before, "the view did not turn");
+  await page.expectCanvas(headlessPicture("shipped", "turned", [...scriptOf(toMap), `mouse ${at.x} ${at.y}`, "click left"]));
 });
 
 check("the capture key offers the capture file and its picture", async page => {
   await page.type(["p"]);
   await page.waitFor(() => document.querySelectorAll("#downloads a").length === 2);
   const names = await page.evaluate(() => [...document.querySelectorAll("#downloads a")].map(a => a.download));
-  if (names.join() !== "map1,map1.png") throw new Error(`offered: ${names}`);
+  expect(names.join() === "map1,map1.png", `offered: ${names}`);
   // Header (10 bytes) and four planes of 100 bytes by 600 rows.
   const size = await page.evaluate(() => Module.FS.readFile("map1").length);
-  if (size !== 10 + 4 * 100 * 600) throw new Error(`map1 holds ${size} bytes`);
+  expect(size === 10 + 4 * 100 * 600, `map1 holds ${size} bytes`);
 });
 
-// The same sky with each model; the precise one last, for the link below.
-// Without boxes: the find boxes Jupiter alone, which a link cannot say.
-const jupiter = "date=2020-12-21&time=17:30&utc-offset=1&lat=48.2&lon=16.37&find=Jupiter&no-boxes";
-const addresses = [["link", jupiter], ["link-precise", jupiter + "&status&precise"]];
+// The same sky with each model.
+const jupiterFind = jupiter + "&find=Jupiter";
 check("an address opens the sky of kosmiran-shot's options, with either model", async page => {
-  for (const [name, address] of addresses) {
+  const names = [];
+  for (const [name, address] of [["link", jupiterFind], ["link-precise", jupiterFind + "&status&precise"]]) {
     await page.open("/#" + address);
     await page.waitIdle();
     const options = address.split("&").flatMap(pair => ["--" + pair.split("=")[0], ...pair.split("=").slice(1)]);
-    execFileSync(path.join(binDir, "kosmiran-shot"), [...options, "-o", path.join(work, `${name}.png`)], { stdio: "pipe" });
-    await page.expectCanvas(`/reference/${name}.png`);
+    await page.expectCanvas(shotPicture(name, options));
+    names.push(name);
   }
   // Were the two pictures alike, the page could ignore the model unseen.
-  const [plain, precise] = addresses.map(([name]) => fs.readFileSync(path.join(work, `${name}.png`)));
-  if (plain.equals(precise)) throw new Error("the precise picture is the default one: the check proves nothing");
+  const [plain, precise] = names.map(name => fs.readFileSync(path.join(work, `${name}.png`)));
+  expect(!plain.equals(precise), "the precise picture is the default one: the check proves nothing");
 });
 
-check("the link to this view opens the same picture", async page => {
-  const before = await page.canvasData();
-  await page.click("#link-view");
-  await page.waitFor(() => !document.getElementById("link").hidden);
-  const url = await page.evaluate(() => document.getElementById("link-address").href);
-  if (!/#date=2020-12-21&time=17:30:00&utc-offset=1&lat=48.2&lon=16.37&az=.*&status&precise$/.test(url)) throw new Error(`link ${url}`);
-  await page.open(url.slice(url.indexOf("/", url.indexOf("//") + 2)));
-  await page.waitIdle();
-  if ((await page.canvasData()) !== before) throw new Error("the link shows another picture");
+// "Link to this view" after each state the command keys reach: the page's
+// canvas equals a headless run of the same keys from the same settings, and
+// the link reopens exactly that canvas.
+const linkCases = [
+  { name: "grid and status shown now", base: jupiter, keys: ["r", "s"] },
+  { name: "grid, labels, figures, boxes and status by default", base: jupiter, keys: ["R", "L", "B", "S", "C"] },
+  { name: "status, then the grid over it", base: jupiter, keys: ["s", "r", "b"] },
+  { name: "the figure of one found constellation", base: jupiter, keys: ["f", "B", "e", "t", "Enter", "c"] },
+  { name: "every figure after a find", base: jupiter, keys: ["f", "V", "e", "g", "a", "Enter", "c", "C"] },
+  { name: "the box of a found planet", base: jupiter, keys: ["f", "J", "u", "p", "Enter", "l"] },
+  { name: "the box of one planet by its digit", base: jupiter, keys: ["b", "5"] },
+  { name: "no boxes", base: jupiter, keys: ["B"] },
+  { name: "zoom, turns and tilts", base: jupiter, keys: ["Z", "Z", "Z", "a", "a", "E", "Up"] },
+  { name: "a month and a century back, zoomed out", base: jupiter, keys: ["m", "Alt-Y", "z"] },
+  { name: "the precise model", base: jupiter + "&precise", keys: ["f", "S", "a", "t", "Enter", "Z", "Z", "5"], args: ["--precise"] },
+  { name: "a place next to the bounds", base: "lat=-89.99999999999&lon=359.99999999999&utc-offset=13.999999999", keys: ["A", "E"] },
+];
+const linkFigures = [];
+check(`the link to this view reopens the same canvas: ${linkCases.length} cases`, async page => {
+  await page.fresh();
+  for (const [i, c] of linkCases.entries()) {
+    try {
+      await page.open("/#" + c.base);
+      await page.waitIdle();
+      const settings = await linkSettings(page);
+      await page.type(c.keys);
+      const shown = await page.canvasData();
+      await page.expectCanvas(headlessPicture(`link-${i}`, `link-${i}`, scriptOf([...toMap, ...c.keys]), { settings, args: c.args }));
+      const link = await page.link();
+      await page.expectText("#link", "Link");
+      await page.open(link);
+      await page.waitIdle();
+      expect((await page.canvasData()) === shown, `${link} shows another picture`);
+      linkFigures.push(link.length);
+    } catch (e) {
+      throw new Error(`${c.name}: ${e.message}`);
+    }
+  }
 });
 
 // The map's years end where the readers' do: a step past the last one
@@ -129,13 +180,11 @@ check("a view at the map's last year links to itself", async page => {
   await page.waitIdle();
   await page.type(["Y"]);
   const before = await page.canvasData();
-  await page.click("#link-view");
-  await page.waitFor(() => !document.getElementById("link").hidden);
-  const url = await page.evaluate(() => document.getElementById("link-address").href);
-  if (!/#date=5800000-06-15&/.test(url)) throw new Error(`link ${url}`);
-  await page.open(url.slice(url.indexOf("/", url.indexOf("//") + 2)));
+  const link = await page.link();
+  expect(/#date=5800000-06-15&/.test(link), `link ${link}`);
+  await page.open(link);
   await page.waitIdle();
-  if ((await page.canvasData()) !== before) throw new Error("the link shows another picture");
+  expect((await page.canvasData()) === before, "the link shows another picture");
 });
 
 const badAddresses = [
@@ -145,28 +194,268 @@ const badAddresses = [
   ["frames=3", "frames has no place in a page's address"],
   ["grid=1", "grid is a switch and takes no value"],
   ["find=%zz", "a broken %-escape"],
+  ["find=Sirius%00garbage", "no value holds control characters"],
+  ["find=" + "x".repeat(10000), "(10005 characters)"],
+  ["tz=Mars/Olympus", "tz=Mars/Olympus: no time zone of that name"],
 ];
-check("a bad address gets one line and the stored settings", async page => {
+check("a bad address gets one short line and the stored settings", async page => {
   for (const [bad, said] of badAddresses) {
     await page.open("/#" + bad);
     await page.expectText("#message", said);
     await page.expectText("#message", "The stored settings are used instead.");
-    await page.type(["x", "F2"]);
+    const { line, wide } = await page.evaluate(() => ({
+      line: document.getElementById("message").textContent.length,
+      wide: document.documentElement.scrollWidth > innerWidth,
+    }));
+    expect(line < 400 && !wide, `the message is ${line} characters long, the page wider than the window: ${wide}`);
+    await page.type(toMap);
     await page.expectCanvas("/reference/shipped.png");
   }
 });
 
+// Every window: the whole screen and every control without a sideways
+// scroll; on a desktop the controls above the fold too.
+const windows = [
+  { name: "phone", width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 3 },
+  { name: "phone sideways", width: 844, height: 390, isMobile: true, hasTouch: true, deviceScaleFactor: 3 },
+  { name: "small window", width: 700, height: 500 },
+  { name: "laptop", width: 1366, height: 657, aboveFold: true },
+  { name: "full HD", width: 1920, height: 1080, aboveFold: true },
+];
+const layoutFigures = [];
+async function layout(page) {
+  return page.evaluate(() => {
+    const c = document.getElementById("screen").getBoundingClientRect();
+    const controls = [...document.querySelectorAll("#controls button, #controls input, #controls summary")]
+      .filter(e => e.offsetParent !== null && !e.closest("details:not([open]) > div"))
+      .map(e => ({ name: e.textContent || e.id, r: e.getBoundingClientRect() }));
+    return {
+      canvas: { left: c.left, top: c.top, right: c.right, bottom: c.bottom, scale: c.width / document.getElementById("screen").width },
+      sideways: document.documentElement.scrollWidth > innerWidth,
+      outside: controls.filter(({ r }) => r.left < 0 || r.right > innerWidth).map(c => c.name),
+      below: controls.filter(({ r }) => r.bottom > innerHeight).map(c => c.name),
+      width: innerWidth, height: innerHeight,
+    };
+  });
+}
+check(`the screen and the controls fit ${windows.length} windows`, async page => {
+  for (const w of windows) {
+    await page.open("/", w);
+    await page.waitIdle();
+    const l = await layout(page);
+    const { canvas: c } = l;
+    layoutFigures.push(`${w.name} ${w.width} x ${w.height}: screen ${Math.round(c.right - c.left)} x ${Math.round(c.bottom - c.top)} (${c.scale.toFixed(2)}x)`);
+    expect(!l.sideways, `${w.name}: the page scrolls sideways`);
+    expect(c.left >= 0 && c.top >= 0 && c.right <= l.width && c.bottom <= l.height, `${w.name}: the screen leaves the window: ${JSON.stringify(c)}`);
+    expect(l.outside.length === 0, `${w.name}: controls beside the window: ${l.outside}`);
+    if (w.aboveFold) expect(l.below.length === 0, `${w.name}: controls below the fold: ${l.below}`);
+    expect(c.scale >= 1 ? Number.isInteger(c.scale) : true, `${w.name}: a scale of ${c.scale} above 1x`);
+  }
+  // One scale for every screen: the help pages as the map.
+  const mapScale = (await layout(page)).canvas.scale;
+  await page.type(["F1"]);
+  const helpScale = (await layout(page)).canvas.scale;
+  expect(helpScale === mapScale, `the map at ${mapScale}x, the help at ${helpScale}x`);
+  await page.expectText("#screen-text", "COMMAND KEYS");
+  await page.type(["F2"]);
+});
+
+check("on a phone, a swipe, a pinch, a tap and the find field do what their keys do", async page => {
+  await page.fresh();
+  await page.open("/#" + jupiter, windows[0]);
+  await page.waitIdle();
+  const settings = await linkSettings(page);
+  const centre = await page.pointOf(400, 300);
+  // A swipe to the left turns right (A); a drag down tilts up (E).
+  await page.touch([[[centre.x, centre.y]], [[centre.x - 30, centre.y]], [[centre.x - 60, centre.y + 55]]]);
+  await page.expectCanvas(headlessPicture("phone", "phone-swipe", scriptOf([...toMap, "A", "E"]), { settings }));
+  // Fingers spread by 1.3: one zoom step in.
+  await page.touch([[[centre.x - 50, centre.y], [centre.x + 50, centre.y]], [[centre.x - 65, centre.y], [centre.x + 65, centre.y]]]);
+  await page.expectCanvas(headlessPicture("phone", "phone-pinch", scriptOf([...toMap, "A", "E", "Z"]), { settings }));
+  await page.page.type("#entry-text", "Jupiter");
+  await page.click("#find");
+  // A step of a day on the command bar.
+  await page.click("[data-key=D]");
+  await page.expectCanvas(headlessPicture("phone", "phone-find", scriptOf([...toMap, "A", "E", "Z", "f", ..."Jupiter", "Enter", "D"]), { settings }));
+  // The link reopens the picture (before a tap has brought the mouse's arrow).
+  const link = await page.link();
+  await page.open(link, windows[0]);
+  await page.waitIdle();
+  await page.expectCanvas("/reference/phone-find.png");
+  // A tap clicks: on the azimuth bar it turns the view.
+  const bar = await page.pointOf(170, 5);
+  await page.touch([[[bar.x, bar.y]]]);
+  const at = await page.evaluate(p => KosmiranPage.screenPoint({ clientX: p.x, clientY: p.y }), bar);
+  await page.expectCanvas(headlessPicture("phone", "phone-tap",
+    [...scriptOf([...toMap, "A", "E", "Z", "f", ..."Jupiter", "Enter", "D"]), `mouse ${at.x} ${at.y}`, "click left"], { settings }));
+});
+
+check("keyboards: Tab leaves the canvas, Enter acts on a button, Esc leaves the find prompt, browser keys stay the browser's", async page => {
+  await page.open("/#" + jupiter);
+  await page.waitIdle();
+  const settings = await linkSettings(page);
+  await page.page.focus("#screen");
+  await page.page.keyboard.press("Tab");
+  expect(await page.evaluate(() => document.activeElement.tagName === "BUTTON"), "Tab stayed on the canvas");
+  await page.page.focus("[data-key=D]");
+  await page.page.keyboard.press("Enter");
+  await page.settleAll();
+  await page.page.focus("#screen");
+  const before = await page.canvasData();
+  await page.type(["f", "S", "i"]);
+  await page.page.keyboard.press("Escape");
+  await page.settleAll();
+  expect((await page.canvasData()) === before, "Esc did not leave the find prompt as it was");
+  await page.expectCanvas(headlessPicture("keyboard", "keyboard", scriptOf([...toMap, "D"]), { settings }));
+  const kept = await page.evaluate(() => [["r", true], ["l", true], ["f", true], ["p", true], ["s", true], ["d", true]]
+    .map(([key, ctrl]) => new KeyboardEvent("keydown", { key, code: "Key" + key.toUpperCase(), ctrlKey: ctrl, bubbles: true, cancelable: true }))
+    .concat([new KeyboardEvent("keydown", { key: "ArrowLeft", altKey: true, bubbles: true, cancelable: true }),
+             new KeyboardEvent("keydown", { key: "F11", bubbles: true, cancelable: true }),
+             new KeyboardEvent("keydown", { key: "F12", bubbles: true, cancelable: true })])
+    .filter(e => !document.getElementById("screen").dispatchEvent(e)).map(e => e.key));
+  expect(kept.length === 0, `the page keeps the browser's keys ${kept}`);
+});
+
+check("an accessibility check (axe-core) finds no violation", async page => {
+  await page.evaluate(axeSource);
+  const violations = await page.evaluate(async () => (await axe.run(document)).violations.map(v => `${v.id}: ${v.nodes.length}`));
+  expect(violations.length === 0, `violations: ${violations.join("; ")}`);
+});
+
+check("a stop says what happened, offers Start again and disables the rest", async page => {
+  await page.open("/#" + jupiter);
+  await page.waitIdle();
+  await page.evaluate(() => dispatchEvent(new ErrorEvent("error", { error: new Error("the machine stopped"), message: "the machine stopped" })));
+  await page.waitFor(() => !document.getElementById("ended").hidden);
+  await page.expectText("#ended", "KOSMIRAN stopped: the machine stopped");
+  const enabled = await page.evaluate(() => [...document.querySelectorAll("#controls button, #controls input")]
+    .filter(e => !e.disabled && e.offsetParent !== null).map(e => e.id));
+  expect(enabled.join() === "start-again", `enabled after the stop: ${enabled}`);
+  await page.clickAndReload("#start-again");
+  // The program's own fatal stop, as it prints it in text mode.
+  await page.evaluate(() => {
+    KosmiranPage.printed("Could not open kosmfind.dat", true);
+    KosmiranPage.printed("Program Aborted kosmfind.dat.", true);
+    KosmiranPage.ended(0);
+  });
+  await page.expectText("#ended", "KOSMIRAN stopped: Could not open kosmfind.dat");
+});
+
+check("a quit in a shared link's sky says the view is not stored, and Keep this view keeps it", async page => {
+  await page.fresh();
+  await page.open("/#" + jupiterFind);
+  await page.waitIdle();
+  const shown = await page.canvasData();
+  await page.type(["q"]);
+  await page.waitEnded();
+  await page.expectText("#ended", "The shared view is not stored");
+  await page.clickAndReload("#keep-view");
+  await page.waitIdle();
+  expect((await page.evaluate(() => location.hash)) === "", "the kept view opens as a link");
+  expect((await page.canvasData()) === shown, "the kept view shows another picture");
+});
+
+// Storage the browser does not have, or refuses.
+const storageCases = [
+  ["no IndexedDB", () => Object.defineProperty(window, "indexedDB", { value: undefined })],
+  ["site data blocked", () => {
+    const refuse = () => { throw new DOMException("The operation is insecure.", "SecurityError"); };
+    Object.defineProperty(window, "indexedDB", { get: refuse });
+    Object.defineProperty(window, "localStorage", { get: refuse });
+  }],
+];
+check("storage that is missing or blocked gets one plain sentence and the page runs", async page => {
+  for (const [name, setUp] of storageCases) {
+    const tab = await browser.page(server.url, work);
+    await tab.fresh();
+    await tab.page.emulateTimezone("UTC");
+    await tab.page.evaluateOnNewDocument(setUp);
+    await tab.open("/");
+    await tab.expectText("#message", "This browser keeps no site data for this page");
+    await tab.type(toMap);
+    await tab.expectCanvas("/reference/shipped.png");
+    await tab.type(["q"]);
+    await tab.waitEnded();
+    await tab.expectText("#ended", "Current parameters have been saved as defaults");
+    await tab.page.close();
+    void name;
+  }
+});
+
+check("after one visit the page opens offline", async page => {
+  await page.fresh();
+  await page.open("/");
+  const cached = await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    return (await caches.keys()).filter(name => name.startsWith("kosmiran-")).length;
+  });
+  expect(cached === 1, `${cached} caches of the page`);
+  await page.page.setOfflineMode(true);
+  try {
+    await page.open("/");
+    await page.type(toMap);
+    await page.expectCanvas("/reference/shipped.png");
+  } finally {
+    await page.page.setOfflineMode(false);
+  }
+});
+
+// A first visit, nothing stored: now at the city of the browser's zone, by
+// a clock the test sets, in Chromium and in Firefox ESR.
+const testClock = Date.UTC(2024, 2, 20, 15, 4, 5);  // 2024-03-20 15:04:05 UT
+const fixClock = at => {
+  const Real = Date;
+  globalThis.Date = class extends Real {
+    constructor(...a) { super(...(a.length ? a : [at])); }
+    static now() { return at; }
+  };
+};
+const firstVisits = [
+  // The zone's older name, as Chromium gives it, has the city of the zone.
+  { zone: "Asia/Katmandu", city: "Kathmandu", options: ["--date", "2024-03-20", "--time", "20:49:05", "--utc-offset", "5.75", "--lat", "27.7167", "--lon", "85.3167", "--figures", "--labels", "--boxes"] },
+  { zone: "Australia/Sydney", city: "Sydney", options: ["--date", "2024-03-21", "--time", "02:04:05", "--utc-offset", "11", "--lat", "-33.8667", "--lon", "151.2167", "--figures", "--labels", "--boxes"], firefox: true },
+];
+async function firstVisit(tab, v) {
+  await tab.page.evaluateOnNewDocument(fixClock, testClock);
+  await tab.open("/");
+  await tab.waitIdle();
+  await tab.expectText("#first-visit", `The sky of now at ${v.city}`);
+  await tab.expectCanvas(shotPicture(`first-${v.city}`, v.options));
+}
+check("a first visit opens on now at the city of the browser's time zone (Chromium)", async () => {
+  const v = firstVisits[0];
+  const tab = await browser.page(server.url, work);
+  await tab.fresh();
+  await tab.page.emulateTimezone(v.zone);
+  await firstVisit(tab, v);
+  await tab.page.close();
+});
+check("a first visit opens on now at the city of the browser's time zone (Firefox ESR)", async () => {
+  const v = firstVisits[1];
+  const firefox = await launchPage(path.join(work, "firefox-profile"), { firefox: true, zone: v.zone });
+  try {
+    await firstVisit(await firefox.page(server.url, work), v);
+  } finally {
+    await firefox.close();
+  }
+});
+
 let failed = 0;
+const started = Date.now();
 const page = await browser.page(server.url, work);
+await page.page.emulateTimezone("UTC");
 for (const { name, run } of checks) {
+  const t0 = Date.now();
   try {
     await run(page);
-    console.log(`ok - ${name}`);
+    console.log(`ok - ${name} (${((Date.now() - t0) / 1000).toFixed(1)} s)`);
   } catch (e) {
     failed += 1;
     console.log(`not ok - ${name}\n  ${String(e.stack || e).split("\n").join("\n  ")}`);
   }
 }
+console.log(`# layouts: ${layoutFigures.join("; ")}`);
+console.log(`# link lengths: ${linkFigures.join(", ")} characters; ${((Date.now() - started) / 1000).toFixed(1)} s in all`);
 await browser.close();
 server.close();
 if (failed === 0) fs.rmSync(work, { recursive: true, force: true });
