@@ -15,11 +15,11 @@
 namespace {
 
 // Written, read back and written again: the same address.
-void reads_back(const shot::ShotRequest& view) {
+void reads_back(const web::PageView& view) {
   const std::string written = web::address_of(view);
-  shot::ShotRequest again;
+  web::PageView again;
   std::string error;
-  if (!web::request_from_address(written, again, error)) {
+  if (!web::view_from_address(written, again, error)) {
     std::fprintf(stderr, "address %s: %s\n", written.c_str(), error.c_str());
     fuzz::broken("a link that its own reader refuses");
   }
@@ -42,9 +42,10 @@ struct Bytes {
 };
 
 // A view the map can show: any day of the map's years, a time on the clock,
-// a place, a direction, the layers.
-shot::ShotRequest view_from(Bytes in) {
-  shot::ShotRequest view;
+// a place, a direction, the layers, and a link's own parts.
+web::PageView view_from(Bytes in) {
+  web::PageView page;
+  shot::ShotRequest& view = page.sky;
   shot::CivilDate date{static_cast<int>(std::floor(in.between(-shot::kYearLimit, shot::kYearLimit + 1))),
                        1 + static_cast<int>(in.share(1) * 12), 1 + static_cast<int>(in.share(1) * 31)};
   while (!shot::date_problem(date).empty() && date.day > 1) --date.day;
@@ -65,7 +66,13 @@ shot::ShotRequest view_from(Bytes in) {
   view.status = bits & 16, view.precise = bits & 32;
   const int modes[] = {0, 16, 18, 258};
   view.video_mode = modes[bits >> 6];
-  return view;
+  const char* const constellations[] = {"", "CMa", "UMa", "Ori"};
+  page.constellation = constellations[static_cast<int>(in.share(1) * 4)];
+  const int planets[] = {web::kEveryPlanet, 0, 1, 3, 4, 5, 6, 7, 8};
+  page.box_planet = planets[static_cast<int>(in.share(1) * 9)];
+  const std::string_view keys = "rRsScClLbB12456789";
+  for (int n = static_cast<int>(in.share(1) * 8); n > 0; --n) page.keys += keys[static_cast<int>(in.share(1) * keys.size())];
+  return page;
 }
 
 }  // namespace
@@ -82,12 +89,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     return 0;
   }
   const std::string_view address(reinterpret_cast<const char*>(data + 1), size - 1);
-  shot::ShotRequest request;
+  web::PageView view;
   std::string error;
-  if (!web::request_from_address(address, request, error)) {
+  if (!web::view_from_address(address, view, error)) {
     if (error.empty()) fuzz::broken("a refusal without a message");
     return 0;
   }
-  reads_back(request);
+  reads_back(view);
   return 0;
 }
