@@ -138,6 +138,8 @@ TEST(ShotOptions, BadInputIsRefusedWithOneLineNamingIt) {
       {{"--date", "0-06-01", "-o", "a.png"}, "--date 0-06-01: there is no year 0 (1 BC is -1)"},
       {{"--date", "2021-04-31", "-o", "a.png"}, "--date 2021-04-31: no such day in that month"},
       {{"--date", "1900-02-29", "-o", "a.png"}, "--date 1900-02-29: no such day in that month"},
+      {{"--date", "1800-02-29", "-o", "a.png"}, "--date 1800-02-29: no such day in that month"},
+      {{"--date", "2200-02-29", "-o", "a.png"}, "--date 2200-02-29: no such day in that month"},
       {{"--date", "2020-13-01", "-o", "a.png"}, "--date 2020-13-01: no such month"},
       {{"--date", "5800001-01-01", "-o", "a.png"}, "--date 5800001-01-01: the years go from -5800000 to 5800000"},
       {{"--date", "2020/12/21", "-o", "a.png"}, "--date 2020/12/21: a date as YYYY-MM-DD (before 1 AD: -500-03-21)"},
@@ -216,8 +218,8 @@ TEST(ShotOptions, DecimalNumbersAreTakenInTheirUsualForms) {
 }
 
 TEST(ShotOptions, TheCalendarsEdgesAreAccepted) {
-  for (const char* date : {"1582-10-04", "1582-10-15", "2000-02-29", "-1-12-31", "1-01-01", "-4-02-29",
-                           "-5800000-01-01"}) {
+  for (const char* date : {"1582-10-04", "1582-10-15", "1600-02-29", "2000-02-29", "-1-12-31", "1-01-01",
+                           "-4-02-29", "-5800000-01-01"}) {
     ShotRequest r;
     std::string error;
     EXPECT_EQ(parse({"--date", date, "-o", "a.png"}, r, error), ParseResult::run) << date << ": " << error;
