@@ -58,6 +58,37 @@ TEST(Frame, EightHundredPixelModesReachTheLastPixel) {
   EXPECT_EQ(at(frame, 1, 0), kEgaPalette[0]);
 }
 
+// The sixteen colours of the adapter's default palette as published, so that
+// the frame is held to them and not to the table it is made from.
+struct PublishedColour {
+  int index;
+  uint32_t rgb;
+  const char* name;
+};
+constexpr PublishedColour kPublishedColours[] = {
+    {0, 0x000000, "black"},      {1, 0x0000AA, "blue"},          {2, 0x00AA00, "green"},
+    {3, 0x00AAAA, "cyan"},       {4, 0xAA0000, "red"},           {5, 0xAA00AA, "magenta"},
+    {6, 0xAA5500, "brown"},      {7, 0xAAAAAA, "light grey"},    {8, 0x555555, "dark grey"},
+    {9, 0x5555FF, "light blue"}, {10, 0x55FF55, "light green"},  {11, 0x55FFFF, "light cyan"},
+    {12, 0xFF5555, "light red"}, {13, 0xFF55FF, "light magenta"}, {14, 0xFFFF55, "yellow"},
+    {15, 0xFFFFFF, "white"},
+};
+
+TEST(Frame, EveryColourIsThePublishedOne) {
+  pc::MachineBlock& m = pc::machine();
+  m.video_mode = 0x12;
+  m.vram.fill(0);
+  // Byte i of the first row: eight pixels of colour i.
+  for (const PublishedColour& c : kPublishedColours)
+    for (int plane = 0; plane < 4; ++plane)
+      if ((c.index >> plane) & 1) pc::set_plane_byte(m.vram, plane, static_cast<uint16_t>(c.index), 0xFF);
+  Frame frame;
+  frontend::render_screen(m, frame);
+  for (const PublishedColour& c : kPublishedColours) {
+    EXPECT_EQ(at(frame, 8 * c.index + 3, 0), c.rgb) << c.name;
+  }
+}
+
 TEST(Frame, FastConversionGivesTheTablesPictureOnRandomScreens) {
   struct Screen {
     int width_px, height_px;
