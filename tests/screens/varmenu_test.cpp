@@ -81,6 +81,8 @@ const RuleCase kRules[] = {
     {"latitude 100 becomes 10", 2000, 6, 1, kLatitude, "100", 10},
     {"latitude -200 becomes -20", 2000, 6, 1, kLatitude, "-200", -20},
     {"latitude 180 becomes 90", 2000, 6, 1, kLatitude, "180", 90},
+    {"latitude 90 stays", 2000, 6, 1, kLatitude, "90", 90},
+    {"latitude -90 stays", 2000, 6, 1, kLatitude, "-90", -90},
     {"latitude of twelve digits steps to 9", 2000, 6, 1, kLatitude, "999999999999", 9},
     {"latitude of twelve digits below steps to -9", 2000, 6, 1, kLatitude, "-99999999999", -9},
     {"longitude 725 becomes 5", 2000, 6, 1, kLongitude, "725", 5},

@@ -208,6 +208,7 @@ TEST(ShotOptions, DecimalNumbersAreTakenInTheirUsualForms) {
   const std::pair<const char*, double> cases[] = {
       {"45", 45}, {"+45", 45}, {"-45", -45}, {"45.", 45}, {".5", 0.5}, {"-0.25", -0.25},
       {"4.5e1", 45}, {"450E-1", 45}, {"4.5e+1", 45}, {"1e-300", 1e-300}, {"0", 0}, {"-0.0", 0},
+      {"90", 90}, {"-90", -90},  // the poles themselves
   };
   for (const auto& [text, degrees] : cases) {
     ShotRequest r;
