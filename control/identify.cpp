@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kNearEnough = 5;  // city-block distance in pixels, exclusive
+constexpr int kNamedWithin = 4;  // city-block distance in pixels
 // The name line ends where the visible-planets line begins, at column 47 of
 // the same row, as the message line it replaces does.
 constexpr int kNameLineColumns = 47;
@@ -43,13 +43,14 @@ int identify(int x, int y, int n) {
   pc::print("%*s", kNameLineColumns, "");
   setcursor(0, g.textrows - 1);
 
-  // Ties go to the object met first: bodies before stars, lower index first.
+  // A body within reach is named before any star; among bodies, or among
+  // stars, ties go to the lower index.
   int nearest = -1, best = 0;
   for (int i = 0; i < body::count; ++i) {
     const int d = std::abs(planxy[i].y - y) + std::abs(planxy[i].x - x);
     if (nearest < 0 || d < best) nearest = i, best = d;
   }
-  if (best < kNearEnough) {
+  if (best <= kNamedWithin) {
     pc::print("%s", bodyname[nearest]);
     return -1 - nearest;
   }
@@ -58,7 +59,7 @@ int identify(int x, int y, int n) {
     const int d = std::abs(vistar[j].y - y) + std::abs(vistar[j].x - x);
     if (nearest < 0 || d < best) nearest = j, best = d;
   }
-  if (nearest >= 0 && best < kNearEnough) {
+  if (nearest >= 0 && best <= kNamedWithin) {
     const int s = vistar[nearest].star;
     namestar(s);
     return s;

@@ -73,4 +73,32 @@ TEST(NameLine, NamesStayLeftOfTheVisiblePlanetsLine) {
   EXPECT_EQ(row(kPlanetsColumn, 32), kPlanetsLine);
 }
 
+// The pointer names what lies within a city-block distance of 4 pixels: the
+// nearest body there, else the nearest star; beyond, nothing.
+TEST(Identify, NamesTheNearestObjectWithinFourPixels) {
+  struct Case {
+    const char* what;
+    int starx, stary;  // the star, from the pointer at (300, 200)
+    int bodyx, bodyy;  // Mars, likewise (kOffMap: none)
+    int named;         // what identify returns
+  };
+  const Case cases[] = {
+      {"a star under the pointer", 0, 0, kOffMap, 0, 0},
+      {"a star 4 pixels across", 4, 0, kOffMap, 0, 0},
+      {"a star 4 pixels off a diagonal", -2, 2, kOffMap, 0, 0},
+      {"a star 5 pixels across", 5, 0, kOffMap, 0, kNoObject},
+      {"a star 5 pixels off a diagonal", 3, -2, kOffMap, 0, kNoObject},
+      {"Mars 4 pixels up", 50, 50, 0, -4, -4},
+      {"Mars 5 pixels up", 50, 50, 0, -5, kNoObject},
+      {"a body before a star as near", 0, 3, 3, 0, -4},
+      {"a body within reach before a nearer star", 0, 1, 3, 0, -4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    sky_with_star("Vega", "Lyra", 300 + c.starx, 200 + c.stary);
+    if (c.bodyx != kOffMap) planxy[3] = {static_cast<int16_t>(300 + c.bodyx), static_cast<int16_t>(200 + c.bodyy)};
+    EXPECT_EQ(identify(300, 200, 1), c.named);
+  }
+}
+
 }  // namespace
