@@ -7,7 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "astro/bodies.h"
+#include "astro/ephemeris.h"
+#include "astro/frames.h"
 #include "astro/mapplan.h"
+#include "astro/planets.h"
 #include "graphics/text.h"
 #include "tests/skymap/observe.h"
 #include "tests/skymap/sky.h"
@@ -126,6 +130,45 @@ TEST(MapPlan, PlanetBelowTheHorizonLineIsNeitherDrawnNorListed) {
   sky::fresh(100);
   puttext(47, g.mapbottom / g.cellheight + 1, "Visible Planets: None", 2);
   EXPECT_TRUE(drawn == listrow());
+}
+
+// Each planet's symbol on the map: the colour of its centre and of its four
+// arms (0: a single pixel), as the symbol table gives the object types that
+// the map draws the planets with.
+TEST(MapPlan, EachPlanetIsDrawnWithItsOwnSymbol) {
+  struct SymbolCase {
+    int body;
+    int centre, arms;
+  };
+  const SymbolCase cases[] = {
+      {body::mercury, 15, 7}, {body::venus, 15, 15},  {body::mars, 15, 4},    {body::jupiter, 15, 15},
+      {body::saturn, 15, 7},  {body::uranus, 8, 7},   {body::neptune, 7, 0}, {body::pluto, 7, 0},
+  };
+  for (const SymbolCase& c : cases) {
+    SCOPED_TRACE(bodyname[c.body]);
+    // The view turned to the planet, from Delft at J2000.0, with the horizon
+    // at the foot of the map so that the planet is drawn wherever it stands.
+    loadshippedconstants();
+    sky::fresh(100);
+    g.hfield = 0.128;
+    g.vfield = 0.75 * g.hfield;
+    sky::instant(2000, 1, 1, 12, 52.0, 4.37);
+    double v[3], h[3];
+    bodyplace(c.body, OBLIQUITY(g.tcent), v);
+    rotate(horizmatrix, v, h);
+    g.azimuth = std::atan2(h[0], h[1]) * 180 / M_PI;
+    g.elevation = std::asin(h[2]) * 180 / M_PI;
+    sky::instant(2000, 1, 1, 12, 52.0, 4.37);
+    for (int x = 0; x < g.scrwidth; ++x) horizbrdr[x] = static_cast<int16_t>(g.mapbottom);
+    MAPPLAN(0);
+    const int x = planxy[c.body].x, y = planxy[c.body].y;
+    ASSERT_LT(x, kOffMap);
+    EXPECT_EQ(sky::colour(x, y), c.centre);
+    EXPECT_EQ(sky::colour(x - 1, y), c.arms);
+    EXPECT_EQ(sky::colour(x + 1, y), c.arms);
+    EXPECT_EQ(sky::colour(x, y - 1), c.arms);
+    EXPECT_EQ(sky::colour(x, y + 1), c.arms);
+  }
 }
 
 // The disc drawn straight at the map centre with a chosen Sun direction.
