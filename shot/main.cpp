@@ -164,9 +164,12 @@ int main(int argc, char** argv) {
 
   if (request.almanac || request.list_names) print_table(request, folder.path());
 
+  // Minute steps go on from the minute the run starts at.
+  shot::SettingsObservation seen;
+  if (!shot::observation_of(settings, seen, error)) shot::refuse(error);
   sink = shot::make_frame_sink(request, started_in);
   const bool progress = request.frames > 1 && isatty(STDERR_FILENO);
-  host = std::make_unique<shot::ShotHost>(script_of(request, shot::start_minute(settings)), *sink, request,
+  host = std::make_unique<shot::ShotHost>(script_of(request, seen.time.minute), *sink, request,
                                         progress);
   fs::current_path(folder.path(), ec);
   if (ec) shot::refuse("cannot work in " + folder.path().string() + ": " + ec.message());

@@ -2,10 +2,8 @@
 #include "shot/run_plan.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <sstream>
 #include <vector>
 
 #include "data/settingfields.h"
@@ -188,14 +186,6 @@ std::string frame_script(const ShotRequest& r, int frame, int start_minute) {
     if (!r.track.empty()) script += find_keys(r.track) + "key Enter\n";
   }
   return script + "shot frame" + std::to_string(frame) + "\n";
-}
-
-int start_minute(const std::string& settings) {
-  std::istringstream in(settings);
-  std::string word;
-  for (std::size_t f = 0; f <= setting::minute && in >> word; ++f) {
-  }
-  return static_cast<int>(std::floor(std::strtod(word.c_str(), nullptr)));
 }
 
 }  // namespace shot

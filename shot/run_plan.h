@@ -36,7 +36,4 @@ std::string script_for(const ShotRequest& request);
 // time-lapse holds no more of its script than a short one.
 std::string frame_script(const ShotRequest& request, int frame, int start_minute);
 
-// The minute of the clock in `settings` (a settings text), whole.
-int start_minute(const std::string& settings);
-
 }  // namespace shot
