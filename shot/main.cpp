@@ -165,7 +165,7 @@ int main(int argc, char** argv) {
   if (request.almanac || request.list_names) print_table(request, folder.path());
 
   // Minute steps go on from the minute the run starts at.
-  shot::SettingsObservation seen;
+  places::Observation seen;
   if (!shot::observation_of(settings, seen, error)) shot::refuse(error);
   sink = shot::make_frame_sink(request, started_in);
   const bool progress = request.frames > 1 && isatty(STDERR_FILENO);

@@ -2,6 +2,7 @@
 #include "shot/run_plan.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
