@@ -103,6 +103,32 @@ std::string unknown_zone(const std::string& zone, const Sources& sources) {
   return "no time zone \"" + zone + "\"" + (best.empty() ? "" : " (did you mean " + best + "?)");
 }
 
+// LT - UT at the observation's local date and time in `zone` ("" for the
+// system's), said in `parts`; false for a local time the clocks skip.
+bool offset_from_zone(const std::string& zone, const std::string& zone_shown, Observation& seen,
+                      std::vector<std::string>& parts, std::string& error) {
+  const ZoneOffset o = offset_at(zone, seen.date, seen.time, seen.longitude_deg);
+  const std::string when = date_text(seen.date) + " " + time_text(seen.time);
+  switch (o.kind) {
+    case LocalKind::skipped:
+      error = when + " does not exist in " + (zone_shown.empty() ? "the system's time zone" : zone_shown) +
+              ": the clocks go from LT - UT " + offset_text(o.hours) + " to " + offset_text(o.hours_after) +
+              " and skip it";
+      return false;
+    case LocalKind::mean_time:
+      parts.push_back("LT - UT " + offset_text(o.hours) + ", local mean time at " +
+                      longitude_text(seen.longitude_deg) + " (before the zone's first rule)");
+      break;
+    case LocalKind::repeated:
+      parts.push_back("LT - UT " + offset_text(o.hours) + " (" + o.abbreviation + "; " + time_text(seen.time) +
+                      " comes twice that day: the first is taken)");
+      break;
+    case LocalKind::single: parts.push_back("LT - UT " + offset_text(o.hours) + " (" + o.abbreviation + ")"); break;
+  }
+  seen.utc_offset_h = o.hours;
+  return true;
+}
+
 }  // namespace
 
 bool settle(const Wish& wish, const Sources& sources, Observation& seen, std::string& said, std::string& error) {
@@ -149,24 +175,10 @@ bool settle(const Wish& wish, const Sources& sources, Observation& seen, std::st
     seen.utc_offset_h = now->hours;
     parts.push_back("LT - UT " + offset_text(now->hours) + " (" + now->abbreviation + ")");
   } else if (zoned) {
-    const ZoneOffset o = offset_at(zone, seen.date, seen.time, seen.longitude_deg);
-    switch (o.kind) {
-      case LocalKind::skipped:
-        error = when + " does not exist in " + (zone_shown.empty() ? "the system's time zone" : zone_shown) +
-                ": the clocks go from LT - UT " + offset_text(o.hours) + " to " + offset_text(o.hours_after) +
-                " and skip it";
-        return false;
-      case LocalKind::mean_time:
-        parts.push_back("LT - UT " + offset_text(o.hours) + ", local mean time at " +
-                        longitude_text(seen.longitude_deg) + " (before the zone's first rule)");
-        break;
-      case LocalKind::repeated:
-        parts.push_back("LT - UT " + offset_text(o.hours) + " (" + o.abbreviation + "; " + time_text(seen.time) +
-                        " comes twice that day: the first is taken)");
-        break;
-      case LocalKind::single: parts.push_back("LT - UT " + offset_text(o.hours) + " (" + o.abbreviation + ")"); break;
-    }
-    seen.utc_offset_h = o.hours;
+    if (!offset_from_zone(zone, zone_shown, seen, parts, error)) return false;
+  } else if (!wish.place.empty()) {
+    parts.push_back("LT - UT " + offset_text(seen.utc_offset_h) +
+                    " as before (no time zone known there: give --tz or --utc-offset)");
   }
   for (const std::string& part : parts) said += (said.empty() ? "" : "; ") + part;
   return true;

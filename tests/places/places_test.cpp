@@ -92,6 +92,8 @@ TEST(Settle, GivesTheOffsetsOfTheZoneDatabaseAndSaysWhatWasTaken) {
        "Europe/Paris"},
       {"coordinates take the zone of the nearest place", at("33°52'S 151°12'E", {2021, 1, 15}, {21, 0, 0}), 11,
        -(33 + 52 / 60.0), 151.2, "33.8667S 151.2000E (near "},
+      {"coordinates far from any place keep the offset and say so", at("0,-150", {2021, 1, 15}, {21, 0, 0}), 1, 0,
+       -150, "LT - UT +1 as before (no time zone known there: give --tz or --utc-offset)"},
       {"a zone alone keeps the place", zone_only, -2.5, 48.2317, 16.3383, "America/St_Johns; 2021-07-01 21:00:00"},
       {"a fixed offset wins over the place's zone", fixed, -3.5, 27.7017, 85.3206, "2021-07-01 21:00:00; LT - UT -3:30"},
   };
