@@ -36,6 +36,16 @@ struct Row {
   AlmanacDay day;
 };
 
+// What the almanac prints: the day from `start` (Julian date, UT, of local
+// midnight) at the place.
+struct Almanac {
+  std::string date;  // YYYY-MM-DD
+  double latitude = 0, longitude = 0, utc_offset_h = 0, start = 0;
+  std::vector<Row> rows;
+  std::vector<Crossings> twilights;  // with the Sun
+  std::optional<MoonPhase> phase;    // with the Moon
+};
+
 std::string lower(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return text;
@@ -107,10 +117,15 @@ const char* all_day(const Crossings& c) {
   return nullptr;
 }
 
-std::string text_table(const std::vector<Row>& rows, const std::vector<Crossings>& twilights,
-                       const std::optional<MoonPhase>& moon, double start) {
-  std::string t = "body         rise    transit  altitude  set\n";
-  for (const Row& r : rows) {
+std::string as_text(const Almanac& a) {
+  const double start = a.start;
+  std::string t = "Almanac for " + a.date +
+                  format(" at latitude %.4f, longitude %.4f", a.latitude, a.longitude) + ", local time = " +
+                  offset_text(a.utc_offset_h) + "\n" +
+                  "Precise model; rise and set of the upper limb of the Sun and the Moon" +
+                  format(" on a horizon lowered by %.1f' of refraction", refraction_deg(-0.575) * 60) +
+                  ", the Moon's parallax included\n\n" + "body         rise    transit  altitude  set\n";
+  for (const Row& r : a.rows) {
     std::string line = r.name;
     line.resize(std::max<std::size_t>(line.size() + 1, 13), ' ');
     const char* always = all_day(r.day.horizon);
@@ -126,12 +141,12 @@ std::string text_table(const std::vector<Row>& rows, const std::vector<Crossings
     }
     t += line + "\n";
   }
-  if (!twilights.empty()) {
+  if (!a.twilights.empty()) {
     t += "\ntwilight     begins  ends\n";
-    for (std::size_t i = 0; i < twilights.size(); ++i) {
+    for (std::size_t i = 0; i < a.twilights.size(); ++i) {
       std::string line = kTwilightNames[i];
       line.resize(13, ' ');
-      const Crossings& c = twilights[i];
+      const Crossings& c = a.twilights[i];
       if (c.always_above) {
         line += format("the Sun stays above -%.0f degrees", kTwilightDepressions[i]);
       } else if (c.always_below) {
@@ -143,9 +158,89 @@ std::string text_table(const std::vector<Row>& rows, const std::vector<Crossings
       t += line + "\n";
     }
   }
-  if (moon)
-    t += "\nMoon at 12:00: " + std::string(phase_name(*moon)) + format(", %.0f%% lit\n", moon->lit_fraction * 100);
+  if (a.phase)
+    t += "\nMoon at 12:00: " + std::string(phase_name(*a.phase)) + format(", %.0f%% lit\n", a.phase->lit_fraction * 100);
   return t;
+}
+
+// A JSON string: quotes, backslashes and control characters escaped.
+std::string json_string(const std::string& text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+      out += escaped;
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
+std::string as_json(const Almanac& a) {
+  const double start = a.start;
+  std::string text = "{\"date\": " + json_string(a.date) + ", " +
+                     format("\"latitude\": %.6g, \"longitude\": %.6g, \"utc_offset_h\": %.6g, ", a.latitude,
+                            a.longitude, a.utc_offset_h) +
+                     "\"model\": \"precise\", \"bodies\": [";
+  for (std::size_t i = 0; i < a.rows.size(); ++i) {
+    const Row& r = a.rows[i];
+    const char* always = all_day(r.day.horizon);
+    text += std::string(i ? ", " : "") + "{\"name\": " + json_string(r.name) + ", \"rise\": " +
+            quoted(r.day.horizon.rise, start) + ", \"transit\": " + quoted(r.day.transit, start) +
+            ", \"transit_altitude_deg\": " +
+            (r.day.transit ? format("%.2f", r.day.transit_altitude_deg) : std::string("null")) +
+            ", \"set\": " + quoted(r.day.horizon.set, start) +
+            ", \"all_day\": " + (always ? json_string(always) : std::string("null")) + "}";
+  }
+  text += "]";
+  if (!a.twilights.empty()) {
+    text += ", \"twilight\": [";
+    for (std::size_t i = 0; i < a.twilights.size(); ++i) {
+      const Crossings& c = a.twilights[i];
+      text += std::string(i ? ", " : "") + "{\"kind\": " + json_string(kTwilightNames[i]) +
+              ", \"begins\": " + quoted(c.rise, start) + ", \"ends\": " + quoted(c.set, start) +
+              ", \"sun_stays\": " + (c.always_above ? "\"above\"" : c.always_below ? "\"below\"" : "null") + "}";
+    }
+    text += "]";
+  }
+  if (a.phase)
+    text += ", \"moon\": {\"phase\": " + json_string(phase_name(*a.phase)) + ", " +
+            format("\"lit_fraction\": %.3f}", a.phase->lit_fraction);
+  return text + "}\n";
+}
+
+// The targets: the one named, or every body in the almanac's order; those
+// whose theory does not cover the instant prepared are left out.
+bool targets_of(const std::string& only, std::vector<AlmanacTarget>& targets, std::vector<std::string>& names,
+                std::string& error) {
+  if (!only.empty()) {
+    AlmanacTarget t;
+    std::string shown;
+    if (!find_target(only, t, shown)) {
+      error = "--find " + only + ": no such body or star in the find list";
+      return false;
+    }
+    targets.push_back(t);
+    names.push_back(shown);
+  } else {
+    for (int k : kOrder) {
+      targets.push_back({k, -1});
+      names.push_back(bodyname[k]);
+    }
+  }
+  for (std::size_t i = targets.size(); i-- > 0;) {
+    if (targets[i].body >= 0 && !precisecovers(targets[i].body)) {
+      targets.erase(targets.begin() + static_cast<long>(i));
+      names.erase(names.begin() + static_cast<long>(i));
+    }
+  }
+  if (targets.empty()) error = "--find " + only + ": its theory does not cover the date";
+  return !targets.empty();
 }
 
 }  // namespace
@@ -169,91 +264,28 @@ bool almanac_text(const std::string& only, bool json, std::string& text, std::st
                    kPreciseEndYear - 1);
     return false;
   }
-  const double latitude = g.latitude, longitude = g.longitude, offset = g.ltminusut;
-  const int year = static_cast<int>(g.year), month = g.month, day = g.day;
-  const double start = DAYNUMBER(year, month, day) - 0.5 - offset / 24;
-
+  Almanac a;
+  a.latitude = g.latitude;
+  a.longitude = g.longitude;
+  a.utc_offset_h = g.ltminusut;
+  char date[40];
+  std::snprintf(date, sizeof date, "%04d-%02d-%02d", static_cast<int>(g.year), g.month, g.day);
+  a.date = date;
+  a.start = DAYNUMBER(g.year, g.month, g.day) - 0.5 - a.utc_offset_h / 24;
+  // The instant of local noon, for which theories cover the day.
+  g.julday = static_cast<int32_t>(std::floor(a.start + 0.5));
+  g.uthours = (a.start + 0.5 - (g.julday - 0.5)) * 24;
+  precisesky();
   std::vector<AlmanacTarget> targets;
   std::vector<std::string> names;
-  if (!only.empty()) {
-    AlmanacTarget t;
-    std::string shown;
-    if (!find_target(only, t, shown)) {
-      error = "--find " + only + ": no such body or star in the find list";
-      return false;
-    }
-    targets.push_back(t);
-    names.push_back(shown);
-  } else {
-    for (int k : kOrder) {
-      targets.push_back({k, -1});
-      names.push_back(bodyname[k]);
-    }
-  }
-  // Pluto's series covers fewer years than the rest.
-  g.julday = static_cast<int32_t>(std::floor(start + 0.5));
-  g.uthours = 12;
-  precisesky();
-  for (std::size_t i = targets.size(); i-- > 0;) {
-    if (targets[i].body >= 0 && !precisecovers(targets[i].body)) {
-      targets.erase(targets.begin() + static_cast<long>(i));
-      names.erase(names.begin() + static_cast<long>(i));
-    }
-  }
-  if (targets.empty()) {
-    error = "--find " + only + ": its theory does not cover the date";
-    return false;
-  }
-  const std::vector<AlmanacDay> days = almanacdays(targets, start, latitude, longitude);
-  std::vector<Row> rows;
-  std::vector<Crossings> twilights;
+  if (!targets_of(only, targets, names, error)) return false;
+  const std::vector<AlmanacDay> days = almanacdays(targets, a.start, a.latitude, a.longitude);
   for (std::size_t i = 0; i < targets.size(); ++i) {
-    rows.push_back({names[i], days[i]});
-    if (targets[i].body == body::sun) twilights.assign(days[i].twilights, days[i].twilights + 3);
+    a.rows.push_back({names[i], days[i]});
+    if (targets[i].body == body::sun) a.twilights.assign(days[i].twilights, days[i].twilights + 3);
+    if (targets[i].body == body::moon) a.phase = moonphase(a.start + 0.5, a.latitude, a.longitude);
   }
-  const bool moon = only.empty() || targets[0].body == body::moon;
-  std::optional<MoonPhase> phase;
-  if (moon) phase = moonphase(start + 0.5, latitude, longitude);
-
-  char date[40];
-  std::snprintf(date, sizeof date, "%04d-%02d-%02d", year, month, day);
-  if (!json) {
-    text = std::string("Almanac for ") + date + format(" at latitude %.4f, longitude %.4f", latitude, longitude) +
-           ", local time = " + offset_text(offset) + "\n" +
-           "Precise model; rise and set of the upper limb of the Sun and the Moon" +
-           format(" on a horizon lowered by %.1f' of refraction", refraction_deg(-0.575) * 60) +
-           ", the Moon's parallax included\n\n" + text_table(rows, twilights, phase, start);
-    return true;
-  }
-  text = std::string("{\"date\": \"") + date + "\", " +
-         format("\"latitude\": %.6g, \"longitude\": %.6g, \"utc_offset_h\": %.6g, ", latitude, longitude, offset) +
-         "\"model\": \"precise\", \"bodies\": [";
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const Row& r = rows[i];
-    const char* always = all_day(r.day.horizon);
-    text += std::string(i ? ", " : "") + "{\"name\": \"" + r.name + "\", \"rise\": " +
-            quoted(r.day.horizon.rise, start) + ", \"transit\": " + quoted(r.day.transit, start) +
-            ", \"transit_altitude_deg\": " +
-            (r.day.transit ? format("%.2f", r.day.transit_altitude_deg) : std::string("null")) +
-            ", \"set\": " + quoted(r.day.horizon.set, start) + ", \"all_day\": " +
-            (always ? std::string("\"") + always + "\"" : std::string("null")) + "}";
-  }
-  text += "]";
-  if (!twilights.empty()) {
-    text += ", \"twilight\": [";
-    for (std::size_t i = 0; i < twilights.size(); ++i) {
-      const Crossings& c = twilights[i];
-      text += std::string(i ? ", " : "") + "{\"kind\": \"" + kTwilightNames[i] +
-              "\", \"begins\": " + quoted(c.rise, start) + ", \"ends\": " + quoted(c.set, start) +
-              ", \"sun_stays\": " +
-              (c.always_above ? "\"above\"" : c.always_below ? "\"below\"" : "null") + "}";
-    }
-    text += "]";
-  }
-  if (phase)
-    text += std::string(", \"moon\": {\"phase\": \"") + phase_name(*phase) + "\", " +
-            format("\"lit_fraction\": %.3f}", phase->lit_fraction);
-  text += "}\n";
+  text = json ? as_json(a) : as_text(a);
   return true;
 }
 

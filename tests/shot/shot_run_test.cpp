@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -234,11 +235,11 @@ TEST(ShotRun, EveryRefusalIsOneLineAndStatusTwoWithNothingWritten) {
 
 TEST(ShotRun, TheAlmanacPrintsTheLocalDayOfEachBodyAsTextOrJson) {
   const std::string dir = test_directory();
-  const std::vector<std::string> boston{"--almanac", "--date", "1988-03-20", "--lat", "42.3333", "--lon", "-71.0833",
+  const std::vector<std::string> boston{"--date", "1988-03-20", "--lat", "42.3333", "--lon", "-71.0833",
                                         "--utc-offset", "-5"};
   struct Case {
     const char* what;
-    std::vector<std::string> more;
+    std::vector<std::string> more;  // after --almanac and, unless it names a place, Boston's
     std::vector<std::string> lines;  // each found in the output
     std::vector<std::string> absent;
   };
@@ -258,9 +259,17 @@ TEST(ShotRun, TheAlmanacPrintsTheLocalDayOfEachBodyAsTextOrJson) {
        {"--find", "Polaris", "--lat", "-33.87", "--lon", "151.21", "--utc-offset", "10"},
        {"\nPolaris      does not rise\n"},
        {"Venus", "twilight"}},
+      // A place of the gazetteer brings its zone: summer time there.
+      {"a place by name",
+       {"--place", "Tromso", "--date", "2024-06-21", "--find", "Sun"},
+       {"local time = UT + 2:00\n", "\nSun          does not set, transit 12:46 at 43.8\n",
+        "\nastronomical the Sun stays above -18 degrees\n"},
+       {"Moon at"}},
   };
   for (const Case& c : cases) {
-    std::vector<std::string> args = boston;
+    std::vector<std::string> args{"--almanac"};
+    if (std::find(c.more.begin(), c.more.end(), "--place") == c.more.end())
+      args.insert(args.end(), boston.begin(), boston.end());
     args.insert(args.end(), c.more.begin(), c.more.end());
     const RunResult r = shot(dir, args);
     EXPECT_EQ(r.status, 0) << c.what << r.err;
