@@ -253,7 +253,7 @@ kos_library(kos_shot STATIC NATIVE
     shot/almanac.h shot/almanac.cpp shot/frame_sink.h shot/frame_sink.cpp shot/gif_writer.h shot/gif_writer.cpp
     shot/private_dir.h shot/private_dir.cpp shot/shot_host.h shot/shot_host.cpp shot/caption.h shot/caption.cpp
     shot/names.h shot/names.cpp
-  LINKS kos_shot_request kos_shot_observing kos_program kos_frontend kos_pc ${KOSMIRAN_GIF})
+  LINKS kos_shot_request kos_shot_observing kos_places kos_program kos_frontend kos_pc ${KOSMIRAN_GIF})
 
 # The page's address as a view, read through kosmiran-shot's options.
 kos_library(kos_web_address STATIC

@@ -2,6 +2,8 @@
 // the BIOS font.
 #include "shot/caption.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 
@@ -41,9 +43,13 @@ std::string date_and_time() {
   return text;
 }
 
-std::string place() {
-  return format("%.2f%c %.2f%c", std::fabs(g.latitude), g.latitude < 0 ? 'S' : 'N', std::fabs(g.longitude),
-                g.longitude < 0 ? 'W' : 'E');
+// The coordinates, after the place's name when it was given by one in plain
+// letters that the font shows (not as coordinates).
+std::string place(const std::string& named) {
+  const bool shown = !named.empty() && std::isalpha(static_cast<unsigned char>(named[0])) &&
+                     std::all_of(named.begin(), named.end(), [](char c) { return c >= ' ' && c <= '~'; });
+  return (shown ? named + " " : "") + format("%.2f%c %.2f%c", std::fabs(g.latitude), g.latitude < 0 ? 'S' : 'N',
+                                             std::fabs(g.longitude), g.longitude < 0 ? 'W' : 'E');
 }
 
 std::string model() {
@@ -63,7 +69,7 @@ bool discshown(int body) {
 
 }  // namespace
 
-std::vector<CaptionLine> caption_lines() {
+std::vector<CaptionLine> caption_lines(const std::string& named) {
   CaptionLine planets{{"Planets:", kPlanetColour}};
   for (int i = 0; i < kPlanetsAndSun; ++i)
     if (i != kSun && planxy[i].x < kOffMap)
@@ -72,13 +78,13 @@ std::vector<CaptionLine> caption_lines() {
   for (int body : {kSun, kMoon})
     if (discshown(body)) planets.push_back({std::string("   ") + bodyname[body], kDateColour});
   return {
-      {{date_and_time(), kDateColour}, {"   " + place(), kPlaceColour}, {"   " + model(), kModelColour}},
+      {{date_and_time(), kDateColour}, {"   " + place(named), kPlaceColour}, {"   " + model(), kModelColour}},
       planets,
   };
 }
 
-std::vector<uint8_t> caption_strip(int width_px, int cell_height) {
-  const std::vector<CaptionLine> lines = caption_lines();
+std::vector<uint8_t> caption_strip(int width_px, int cell_height, const std::string& place) {
+  const std::vector<CaptionLine> lines = caption_lines(place);
   const int height = static_cast<int>(lines.size()) * cell_height + 2 * kMargin;
   std::vector<uint8_t> strip(static_cast<std::size_t>(width_px) * height, 0);
   const int columns = width_px / 8;

@@ -16,11 +16,12 @@ struct CaptionPiece {
 };
 using CaptionLine = std::vector<CaptionPiece>;
 
-// The caption's two lines for the picture now drawn.
-std::vector<CaptionLine> caption_lines();
+// The caption's two lines for the picture now drawn; `place` is the name of
+// the place as the command line gave it (--place), or empty.
+std::vector<CaptionLine> caption_lines(const std::string& place);
 
 // The strip of those lines as palette indices, `width_px` wide, in text
 // cells `cell_height` pixels high (those of the screen's mode).
-std::vector<uint8_t> caption_strip(int width_px, int cell_height);
+std::vector<uint8_t> caption_strip(int width_px, int cell_height, const std::string& place);
 
 }  // namespace shot

@@ -18,7 +18,7 @@ namespace {
 
 // The strip of the picture now drawn on a screen of this mode, or none.
 std::vector<uint8_t> strip_for(const ShotRequest& r, const pc::ModeGeometry& g) {
-  return r.caption ? caption_strip(g.width_px, g.cell_height) : std::vector<uint8_t>();
+  return r.caption ? caption_strip(g.width_px, g.cell_height, r.place) : std::vector<uint8_t>();
 }
 
 class PngSink final : public FrameSink {

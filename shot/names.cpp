@@ -3,11 +3,11 @@
 
 #include <algorithm>
 #include <cstring>
-#include <string_view>
 
 #include "astro/planets.h"
 #include "control/state.h"
 #include "data/arrays.h"
+#include "places/fold.h"
 #include "shot/common_names.h"
 
 namespace shot {
@@ -48,20 +48,6 @@ std::vector<KnownName> known_names() {
   return names;
 }
 
-// Letters left out, added, changed or two side by side swapped between a
-// and b (the optimal string alignment distance).
-std::size_t edits(std::string_view a, std::string_view b) {
-  std::vector<std::vector<std::size_t>> d(a.size() + 1, std::vector<std::size_t>(b.size() + 1));
-  for (std::size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
-  for (std::size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
-  for (std::size_t i = 1; i <= a.size(); ++i)
-    for (std::size_t j = 1; j <= b.size(); ++j) {
-      d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] != b[j - 1])});
-      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
-    }
-  return d[a.size()][b.size()];
-}
-
 }  // namespace
 
 std::string names_listing(const std::string& with) {
@@ -87,7 +73,7 @@ std::vector<std::string> near_names(const std::string& name, std::size_t most) {
   std::vector<Near> near;
   for (const KnownName& known : known_names()) {
     const std::string folded = folded_name(known.name);
-    const std::size_t distance = folded.rfind(typed, 0) == 0 ? 0 : edits(typed, folded);
+    const std::size_t distance = folded.rfind(typed, 0) == 0 ? 0 : static_cast<std::size_t>(places::edit_distance(typed, folded));
     if (distance <= allowed) near.push_back({distance, known.name});
   }
   std::stable_sort(near.begin(), near.end(), [](const Near& a, const Near& b) { return a.distance < b.distance; });

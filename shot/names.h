@@ -15,8 +15,8 @@ namespace shot {
 // tries them. Empty when none holds it.
 std::string names_listing(const std::string& with);
 
-// Up to `most` names nearest to `name` by a few letters left out, added,
-// changed or swapped, or that begin with it, nearest first.
+// Up to `most` names nearest to `name` by a few letters left out, added or
+// changed, or that begin with it, nearest first.
 std::vector<std::string> near_names(const std::string& name, std::size_t most);
 
 }  // namespace shot

@@ -97,6 +97,7 @@ TEST(ShotCaption, TheStripNamesWhatThePictureAboveItShowsAndLeavesItAsItWas) {
   const RunResult west = shot(dir, {"--date", "-500-03-21", "--time", "04:00:30", "--utc-offset", "-5.5", "--lat",
                                     "-33.9", "--lon", "-70.6", "--caption", "--mode", "16", "-o", "west.png"});
   ASSERT_EQ(west.status, 0) << west.err;
+  ASSERT_EQ(shot(dir, {"--place", "Paris", "--date", "2026-01-15", "--caption", "-o", "paris.png"}).status, 0);
   ASSERT_EQ(shot(dir, with(evening, {"--caption", "--step", "day", "--frames", "2", "-o", "lapse.gif"})).status, 0);
 
   const frontend::Frame plain = read_frame(dir + "/plain.png"), captioned = read_frame(dir + "/captioned.png");
@@ -113,6 +114,7 @@ TEST(ShotCaption, TheStripNamesWhatThePictureAboveItShowsAndLeavesItAsItWas) {
       {"captioned.png", 604, 16, 1, "Planets: 1 Mercury, 8 Neptune   Moon"},
       {"precise.png", 604, 16, 0, "Fri 2021-01-15 17:30 LT = UT+1   48.20N 16.37E   precise model"},
       {"west.png", 354, 14, 0, "Sat -500-03-21 04:00:30 LT = UT-5.5   33.90S 70.60W   simple model"},
+      {"paris.png", 604, 16, 0, "Thu 2026-01-15 21:00 LT = UT+1   Paris 48.85N 2.35E   simple model"},
   };
   for (const auto& l : lines) {
     SCOPED_TRACE(l.text);
