@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <sstream>
 #include <string_view>
 
 #include "shot/calendar_check.h"
@@ -452,7 +453,21 @@ std::string option_line(const OptionSpec& o) {
   left += std::string("--") + o.name;
   if (o.argument) left += std::string(" ") + o.argument;
   if (left.size() < 26) left.resize(26, ' ');
-  return "  " + left + " " + o.help + "\n";
+  // The help wrapped between words to fit 80 columns, each further line
+  // under the start of the first.
+  std::string text, line = "  " + left + " ";
+  const std::size_t indent = line.size();
+  std::istringstream words(o.help);
+  for (std::string word; words >> word;) {
+    if (line.size() > indent && line.size() + 1 + word.size() > 80) {
+      text += line + "\n";
+      line.assign(indent, ' ');
+    } else if (line.size() > indent) {
+      line += ' ';
+    }
+    line += word;
+  }
+  return text + line + "\n";
 }
 
 }  // namespace

@@ -58,6 +58,7 @@ void usage(std::FILE* to) {
              "(places by name from GAZETTEER) and prints what was set.\n\n",
              to);
   std::fputs(shot::observation_usage().c_str(), to);
+  std::fputs("\nExample: kosmiran-settings places.txt kosmini.dat --place Vienna --now\n", to);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ TEST(Help, EveryProgramsHelpFitsOneScreenWithAnExample) {
       {bin + "/kosmiran-shot", {"--date", "--find", "--output"}},
       {bin + "/pixvault", {"Saves (1)", "restores (2)", "--headless"}},
       {bin + "/tools/capture2png/capture2png", {"CAPTURE-FILE PNG-FILE"}},
+      {bin + "/kosmiran-settings", {"--place", "--now"}},
   };
   for (const Program& p : programs) {
     SCOPED_TRACE(p.path);
