@@ -80,6 +80,21 @@ TEST(ShotLapse, EachFrameIsThePictureOfItsInstantMadeAlone) {
   }
 }
 
+TEST(ShotLapse, ATrackedBodyThatSetsLeavesTheViewOfTheFrameBefore) {
+  // The Moon sets over Vienna between 18:30 and 19:30 on 15 January 2021:
+  // frame 3 of the tracked lapse is then frame 2 of a lapse found at 18:30.
+  const std::string dir = test_directory();
+  const std::vector<std::string> evening = with(kVienna, {"--date", "2021-01-15"});
+  const RunResult tracked =
+      shot(dir, with(evening, {"--time", "17:30", "--track", "Moon", "--step", "hour", "--frames", "3", "-o", "t-%d.png"}));
+  ASSERT_EQ(tracked.status, 0) << tracked.err;
+  const RunResult found =
+      shot(dir, with(evening, {"--time", "18:30", "--find", "Moon", "--step", "hour", "--frames", "2", "-o", "f-%d.png"}));
+  ASSERT_EQ(found.status, 0) << found.err;
+  EXPECT_FALSE(read_file(dir + "/t-3.png").empty());
+  EXPECT_TRUE(read_file(dir + "/t-3.png") == read_file(dir + "/f-2.png"));
+}
+
 // The text of `count` cells from column `col` of line `line` of the strip
 // that begins at row `top` of `f`, in cells `cell` pixels high.
 std::string strip_text(const frontend::Frame& f, int top, int cell, int line, int col, int count) {
