@@ -479,7 +479,11 @@ const KosmiranPage = (() => {
       return { lat: degrees(m[1], m[2], m[3], m[4], "S"), lon: degrees(m[5], m[6], m[7], m[8], "W") };
     }
 
-    const fold = s => s.normalize("NFD").replace(/[\u0300-\u036f]/g, "").toLowerCase().trim();
+    // Names compared without case and marks, as the gazetteer's own tool
+    // folds them ("Zurich" finds Zürich).
+    const LETTERS = { "ß": "ss", "æ": "ae", "ø": "o", "œ": "oe", "ł": "l", "đ": "d", "ð": "d", "þ": "th", "ı": "i" };
+    const fold = s => s.normalize("NFD").replace(/[\u0300-\u036f]/g, "").toLowerCase()
+      .replace(/[ßæøœłđðþı]/g, c => LETTERS[c]).trim();
     // The principal cities of the time zones (zone_cities.js): the places
     // the page knows without the gazetteer.
     const zones = typeof KosmiranZones === "object" ? KosmiranZones : {};
@@ -491,34 +495,53 @@ const KosmiranPage = (() => {
     function zonePlaces() {
       return Object.keys(zones).filter(zone => !zones[zone][2]).map(zoneCity);
     }
-    // "Vienna", "Paris, FR": a place of the gazetteer when there is one,
-    // else a time zone's city; the largest of equal names wins.
+    // The gazetteer (places.txt: %zones, %countries, %regions, %places, tab
+    // fields, largest place first), fetched when it is first needed.
     let gazetteer = null;
-    async function loadGazetteer() {
-      if (gazetteer) return gazetteer;
-      gazetteer = (async () => {
-        try {
-          const response = await fetch("places.json");
-          if (!response.ok) throw new Error(response.status);
-          return await response.json();
-        } catch (e) {
-          return null;
+    function readGazetteer(text) {
+      const zoneNames = [], countries = new Map(), regions = new Map(), places = [];
+      let section = "";
+      for (const line of text.split("\n")) {
+        if (!line || line[0] === "#") continue;
+        if (line[0] === "%") {
+          section = line;
+          continue;
         }
-      })();
+        const f = line.split("\t");
+        if (section === "%zones") zoneNames.push(f[0]);
+        else if (section === "%countries") countries.set(f[0], f[1]);
+        else if (section === "%regions") regions.set(f[0] + "\t" + f[1], f[2]);
+        else if (section === "%places") {
+          places.push({ name: f[0], country: f[1], region: regions.get(f[1] + "\t" + f[2]) || "",
+                        lat: Number(f[3]), lon: Number(f[4]), zone: zoneNames[Number(f[5])], people: Number(f[6]) });
+        }
+      }
+      for (const p of places) p.countryName = countries.get(p.country) || "";
+      return places;
+    }
+    async function loadGazetteer() {
+      if (!gazetteer) {
+        gazetteer = fetch("places.txt")
+          .then(response => (response.ok ? response.text() : Promise.reject(new Error(response.status))))
+          .then(readGazetteer)
+          .catch(() => null);
+      }
       return gazetteer;
     }
-    async function findPlace(text) {
+    const placeName = p => [p.name, p.region, p.country].filter(w => w).join(", ");
+    // "Vienna", "Madras, US", "Springfield, Illinois": the largest place of
+    // the name, in the country or region after the comma; else a time
+    // zone's city. With `near`, up to five names that begin alike instead.
+    async function findPlace(text, near = false) {
       const [name, narrowing] = text.split(",").map(fold);
-      const places = (await loadGazetteer()) || [];
-      const matches = [];
-      for (const p of places) {
-        if (fold(p.name) !== name) continue;
-        if (narrowing && ![p.country, p.region].some(w => w && fold(w) === narrowing)) continue;
-        matches.push(p);
+      const places = (await loadGazetteer()) || zonePlaces();
+      const fits = p => !narrowing || [p.country, p.countryName, p.region].some(w => w && fold(w) === narrowing);
+      if (near) {
+        const start = name.slice(0, 3);
+        return places.filter(p => fold(p.name).startsWith(start) && fits(p)).slice(0, 5).map(placeName);
       }
-      matches.sort((a, b) => (b.population || 0) - (a.population || 0));
-      if (matches.length) return matches[0];
-      return zonePlaces().find(p => fold(p.name) === name) || null;
+      return places.find(p => fold(p.name) === name && fits(p)) ||
+             zonePlaces().find(p => fold(p.name) === name) || null;
     }
 
     // The address with now, place= and tz= turned into date=, time=,
@@ -544,7 +567,10 @@ const KosmiranPage = (() => {
       if (named("place")) {
         const text = value("place") || "";
         place = coordinates(text) || (await findPlace(text));
-        if (!place) return refuse(`place=${text}: no place of that name`);
+        if (!place) {
+          const near = await findPlace(text, true);
+          return refuse(`place=${text}: no place of that name` + (near.length ? ` (${near.join("; ")})` : ""));
+        }
         if (!zone && place.zone) zone = place.zone;
       }
       zone = zone || Intl.DateTimeFormat().resolvedOptions().timeZone;
@@ -578,19 +604,24 @@ const KosmiranPage = (() => {
       return address(`now&tz=${encodeURIComponent(zone)}&lat=${city.lat}&lon=${city.lon}`);
     }
 
-    return { address, firstVisit, findPlace, zonePlaces, loadGazetteer, zone: null, offsetOfLocal, localAt };
+    return { address, firstVisit, findPlace, placeName, coordinates, loadGazetteer, zone: null, offsetOfLocal, localAt };
   })();
   // The clock a first visit and "Now" read (a test may set it).
   const clock = () => new Date();
 
-  // Another sky for the view on the screen: the program starts again on it.
-  function openSky(change) {
+  // Another sky for the view on the screen: the program starts again on it,
+  // and the page says once what it took (`said`).
+  const SAID_KEY = "kosmiran-said";
+  function openSky(change, said) {
+    if (said) storage.set(SAID_KEY, said);
     const pairs = new Map(currentView.split("&").filter(p => p).map(p => [p.split("=")[0], p]));
     change(pairs);
     const address = [...pairs.values()].join("&");
     if (sky.zone) storage.set(ZONE_KEY, sky.zone);
     if (shared) {
-      location.assign(pageUrl(address));
+      // One load of the new address (a new hash alone would load it twice).
+      history.replaceState(null, "", pageUrl(address));
+      location.reload();
       return;
     }
     storage.set(VIEW_KEY, address);
@@ -607,32 +638,39 @@ const KosmiranPage = (() => {
       pairs.set("utc-offset", `utc-offset=${Math.round(sky.offsetOfLocal(zone, date, time) * 1e6) / 1e6}`);
     }
   }
-  $("now").addEventListener("click", () => openSky(pairs => {
+  $("now").addEventListener("click", () => {
     const zone = storage.get(ZONE_KEY) || sky.zone || Intl.DateTimeFormat().resolvedOptions().timeZone;
     const { date, time } = sky.localAt(zone, clock().getTime());
-    pairs.set("date", `date=${date}`);
-    pairs.set("time", `time=${time}`);
-    setSky(pairs, null, zone);
-  }));
+    openSky(pairs => {
+      pairs.set("date", `date=${date}`);
+      pairs.set("time", `time=${time}`);
+      setSky(pairs, null, zone);
+    }, `The sky of now: ${date} ${time} (${zone}).`);
+  });
   $("sky").addEventListener("submit", async e => {
     e.preventDefault();
     const text = $("place").value.trim();
     if (!text) return;
-    const place = await sky.findPlace(text) || null;
+    const place = await sky.findPlace(text) || sky.coordinates(text);
     if (!place) {
-      message(`No place is called ${text.length > 60 ? text.slice(0, 60) + "..." : text}.`);
+      const near = await sky.findPlace(text, true);
+      message(`No place is called ${text.length > 60 ? text.slice(0, 60) + "..." : text}` +
+              (near.length ? ` (near: ${near.join("; ")}).` : "."));
       return;
     }
-    openSky(pairs => setSky(pairs, place, place.zone || Intl.DateTimeFormat().resolvedOptions().timeZone));
+    const zone = place.zone || Intl.DateTimeFormat().resolvedOptions().timeZone;
+    openSky(pairs => setSky(pairs, place, zone),
+            `The sky of ${place.name ? sky.placeName(place) : text} (${zone}).`);
   });
   // The place field's suggestions, once it is first used.
   $("place").addEventListener("focus", async () => {
     const list = $("places");
     if (list.childElementCount) return;
-    const places = (await sky.loadGazetteer()) || sky.zonePlaces();
-    for (const p of places.slice(0, 5000)) {
+    const places = (await sky.loadGazetteer()) || [];
+    for (const p of places.slice(0, 3000)) {
       const option = document.createElement("option");
-      option.value = p.country ? `${p.name}, ${p.country}` : p.name;
+      option.value = `${p.name}, ${p.country}`;
+      option.label = sky.placeName(p);
       list.append(option);
     }
   }, { once: true });
@@ -643,7 +681,8 @@ const KosmiranPage = (() => {
     }
     navigator.geolocation.getCurrentPosition(
       position => openSky(pairs => setSky(pairs, { lat: position.coords.latitude, lon: position.coords.longitude },
-                                          Intl.DateTimeFormat().resolvedOptions().timeZone)),
+                                          Intl.DateTimeFormat().resolvedOptions().timeZone),
+                          `The sky here: ${position.coords.latitude.toFixed(4)}, ${position.coords.longitude.toFixed(4)}.`),
       () => message("The browser did not say where it is."));
   });
 
@@ -710,6 +749,14 @@ const KosmiranPage = (() => {
   function opens(isShared) {
     shared = isShared;
     $("keep-view").hidden = !shared;
+    const said = storage.get(SAID_KEY);
+    if (said) {
+      storage.forget(SAID_KEY);
+      const line = $("first-visit");
+      line.textContent = said;
+      line.hidden = false;
+      fitScale();
+    }
   }
 
   // The service worker keeps the page's files for a visit offline.

@@ -355,6 +355,29 @@ check("a quit in a shared link's sky says the view is not stored, and Keep this 
   expect((await page.canvasData()) === shown, "the kept view shows another picture");
 });
 
+// The place field (the gazetteer, fetched when it is first used) and Now set
+// the sky of the view on the screen; the page says what it took.
+check("the place field and Now set the sky without typing numbers", async () => {
+  const tab = await browser.page(server.url, work);
+  await tab.page.emulateTimezone("Europe/Vienna");
+  await tab.page.evaluateOnNewDocument(fixClock, testClock);
+  await tab.open("/#" + jupiter);
+  await tab.waitIdle();
+  const fetchedBefore = await tab.evaluate(() => performance.getEntriesByType("resource").some(e => e.name.endsWith("places.txt")));
+  expect(!fetchedBefore, "the gazetteer was fetched before the place field was used");
+  await tab.page.type("#place", "Madras, US");
+  await tab.clickAndReload("#go-place");
+  await tab.waitIdle();
+  await tab.expectText("#first-visit", "The sky of Madras, Oregon, US (America/Los_Angeles).");
+  const madras = await tab.link();
+  expect(/date=2020-12-21&time=17:30:00&utc-offset=-8&lat=44.6335&lon=-121.1295&/.test(madras), `after the place: ${madras}`);
+  await tab.clickAndReload("#now");
+  await tab.waitIdle();
+  const now = await tab.link();
+  expect(/date=2024-03-20&time=08:04:05&utc-offset=-7&lat=44.6335&lon=-121.1295&/.test(now), `after Now: ${now}`);
+  await tab.page.close();
+});
+
 // Storage the browser does not have, or refuses.
 const storageCases = [
   ["no IndexedDB", () => Object.defineProperty(window, "indexedDB", { value: undefined })],
