@@ -57,7 +57,19 @@ struct SameAsKosmiran {
   std::string mode;  // or another argument of kosmiran's own
   int frames;
   bool body_at_centre = false;  // a found planet's symbol lights the map centre of 800 x 600
+  const char* clock = nullptr;  // the system clock kosmiran-shot runs under, in UT
+  std::string said = "";        // the line kosmiran-shot prints, or none
 };
+
+// kosmiran-shot under a clock the test sets: faketime from Debian, in UT;
+// the sanitizers' runtime lets the fake clock's library load before it.
+RunResult shot_at(const std::string& dir, const char* clock, const std::vector<std::string>& args) {
+  std::vector<std::string> words{"TZ=UTC", "ASAN_OPTIONS=verify_asan_link_order=0", "faketime", "-f", clock,
+                                 KOSMIRAN_SHOT_PATH};
+  words.insert(words.end(), args.begin(), args.end());
+  return run_program("/usr/bin/env", words, dir);
+}
+
 
 // The centre of the 800 x 600 map of the shipped settings.
 constexpr int kMapCentreX = 405, kMapCentreY = 295;
@@ -103,7 +115,26 @@ TEST(ShotRun, PicturesAreByteForByteTheOnesKosmiranDrawsFromTheSameKeys) {
        {"--time", "23:00", "--find", "Orion", "--step", "hour", "--frames", "2", "--labels", "--figures"},
        {{setting::hour, "23"}, {setting::minute, "0"}, {setting::second, "0"}, {setting::condefault, "1"}, {setting::labdefault, "1"}},
        find_keys("Orion") + "shot p1.png\nkey H\nshot p2.png\n", "", 2},
+      {"Sydney now, in its winter", {"--place", "Sydney", "--now"},
+       {{setting::year, "2021"}, {setting::month, "7"}, {setting::day, "1"}, {setting::hour, "22"},
+        {setting::minute, "0"}, {setting::second, "0"}, {setting::latitude, "-33.8678"},
+        {setting::longitude, "151.2073"}, {setting::ltminusut, "10"}},
+       "shot p1.png\n", "", 1, false, "2021-07-01 12:00:00",
+       "Sydney, New South Wales, Australia (4,627,345 people, the largest of 2 so named) 33.8678S 151.2073E; "
+       "Australia/Sydney; 2021-07-01 22:00:00; LT - UT +10 (AEST)"},
+      {"the system's zone (TZ) when none is named, the shipped place kept", {"--date", "today", "--time", "now"},
+       {{setting::year, "2021"}, {setting::month, "7"}, {setting::day, "1"}, {setting::hour, "12"},
+        {setting::minute, "0"}, {setting::second, "0"}, {setting::ltminusut, "0"}},
+       "shot p1.png\n", "", 1, false, "2021-07-01 12:00:00", "UTC; 2021-07-01 12:00:00; LT - UT +0 (UTC)"},
+      {"coordinates, a zone and a date of their own",
+       {"--place", "44.6335N 121.1295W", "--tz", "America/Los_Angeles", "--date", "2017-08-21", "--time", "10:20"},
+       {{setting::year, "2017"}, {setting::month, "8"}, {setting::day, "21"}, {setting::hour, "10"},
+        {setting::minute, "20"}, {setting::second, "0"}, {setting::latitude, "44.6335"},
+        {setting::longitude, "-121.1295"}, {setting::ltminusut, "-7"}},
+       "shot p1.png\n", "", 1, false, "2021-07-01 12:00:00",
+       "44.6335N 121.1295W (near Madras, US); America/Los_Angeles; 2017-08-21 10:20:00; LT - UT -7 (PDT)"},
   };
+  ASSERT_TRUE(on_path("faketime"));
   int n = 0;
   for (const SameAsKosmiran& c : cases) {
     SCOPED_TRACE(c.what);
@@ -113,10 +144,10 @@ TEST(ShotRun, PicturesAreByteForByteTheOnesKosmiranDrawsFromTheSameKeys) {
     fs::create_directories(ours);
     std::vector<std::string> args = c.args;
     args.insert(args.end(), {"-o", c.frames > 1 ? "f-%d.png" : "p1.png"});
-    const RunResult made = shot(ours, args);
+    const RunResult made = c.clock ? shot_at(ours, c.clock, args) : shot(ours, args);
     ASSERT_EQ(made.status, 0) << made.err;
     EXPECT_EQ(made.err, "");
-    EXPECT_EQ(made.out, "");
+    EXPECT_EQ(made.out, c.said.empty() ? "" : c.said + "\n");
     const RunResult drawn = kosmiran(theirs, shipped_with(c.settings), c.keys, c.mode);
     ASSERT_EQ(drawn.status, 0) << drawn.err;
     for (int frame = 1; frame <= c.frames; ++frame) {
@@ -377,60 +408,6 @@ TEST(ShotRun, ATerminalSeesAProgressBarForMoreThanOneFrame) {
   EXPECT_NE(long_run.find("] 2/200"), std::string::npos) << "a percent";
   EXPECT_EQ(long_run.find("] 3/200"), std::string::npos) << "not every frame";
   EXPECT_NE(long_run.find("] 200/200\r\n"), std::string::npos);
-}
-
-// kosmiran-shot under a clock the test sets: faketime from Debian, in UT;
-// the sanitizers' runtime lets the fake clock's library load before it.
-RunResult shot_at(const std::string& dir, const char* clock, const std::vector<std::string>& args) {
-  std::vector<std::string> words{"TZ=UTC", "ASAN_OPTIONS=verify_asan_link_order=0", "faketime", "-f", clock,
-                                 KOSMIRAN_SHOT_PATH};
-  words.insert(words.end(), args.begin(), args.end());
-  return run_program("/usr/bin/env", words, dir);
-}
-
-TEST(ShotRun, NowAndAPlaceAreTheSetClockOnThePlacesClocksAndSaidInOneLine) {
-  ASSERT_TRUE(on_path("faketime"));
-  struct Case {
-    const char* what;
-    std::vector<std::string> args;
-    std::string line;
-    std::map<setting::Field, std::string> settings;
-  };
-  const Case cases[] = {
-      {"Sydney now, in its winter",
-       {"--place", "Sydney", "--now"},
-       "Sydney, New South Wales, Australia (4,627,345 people, the largest of 2 so named) 33.8678S 151.2073E; "
-       "Australia/Sydney; 2021-07-01 22:00:00; LT - UT +10 (AEST)",
-       {{setting::year, "2021"}, {setting::month, "7"}, {setting::day, "1"}, {setting::hour, "22"}, {setting::minute, "0"}, {setting::second, "0"},
-        {setting::latitude, "-33.8678"}, {setting::longitude, "151.2073"}, {setting::ltminusut, "10"}}},
-      {"the system's zone (TZ) when none is named, the shipped place kept",
-       {"--date", "today", "--time", "now"},
-       "UTC; 2021-07-01 12:00:00; LT - UT +0 (UTC)",
-       {{setting::year, "2021"}, {setting::month, "7"}, {setting::day, "1"}, {setting::hour, "12"}, {setting::minute, "0"}, {setting::second, "0"}, {setting::ltminusut, "0"}}},
-      {"coordinates, a zone and a date of their own",
-       {"--place", "44.6335N 121.1295W", "--tz", "America/Los_Angeles", "--date", "2017-08-21", "--time", "10:20"},
-       "44.6335N 121.1295W (near Madras, US); America/Los_Angeles; 2017-08-21 10:20:00; LT - UT -7 (PDT)",
-       {{setting::year, "2017"}, {setting::month, "8"}, {setting::day, "21"}, {setting::hour, "10"}, {setting::minute, "20"}, {setting::second, "0"},
-        {setting::latitude, "44.6335"}, {setting::longitude, "-121.1295"}, {setting::ltminusut, "-7"}}},
-  };
-  int n = 0;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const std::string dir = test_directory("now_" + std::to_string(n++));
-    const std::string theirs = dir + "/kosmiran", ours = dir + "/shot";
-    fs::create_directories(theirs);
-    fs::create_directories(ours);
-    std::vector<std::string> args = c.args;
-    args.insert(args.end(), {"-o", "p1.png"});
-    const RunResult made = shot_at(ours, "2021-07-01 12:00:00", args);
-    ASSERT_EQ(made.status, 0) << made.err;
-    EXPECT_EQ(made.out, c.line + "\n");
-    const RunResult drawn = kosmiran(theirs, shipped_with(c.settings), "shot p1.png\n");
-    ASSERT_EQ(drawn.status, 0) << drawn.err;
-    const std::string picture = read_file(ours + "/p1.png");
-    EXPECT_FALSE(picture.empty());
-    EXPECT_TRUE(picture == read_file(theirs + "/p1.png"));
-  }
 }
 
 TEST(ShotRun, ListPlacesPrintsEveryMatchLargestFirstAndRefusesAMissWithTheNearest) {
