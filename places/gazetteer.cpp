@@ -126,14 +126,20 @@ bool Gazetteer::fits(const Place& p, std::string_view where) const {
   return r && r->key == where;
 }
 
-std::vector<const Place*> Gazetteer::matches(std::string_view text) const {
+std::vector<const Place*> Gazetteer::matches(std::string_view text) const { return named(text, true); }
+
+std::vector<const Place*> Gazetteer::beginning(std::string_view text) const { return named(text, false); }
+
+// The places of the name (`whole`) or of a name it begins, that fit every
+// part after a comma.
+std::vector<const Place*> Gazetteer::named(std::string_view text, bool whole) const {
   const std::vector<std::string_view> parts = split(text, ',');
   const std::string key = fold_name(parts[0]);
   std::vector<std::string> wheres;
   for (std::size_t i = 1; i < parts.size(); ++i) wheres.push_back(fold_name(parts[i]));
   std::vector<const Place*> found;
   for (const Place& p : places_) {
-    if (p.key != key) continue;
+    if (whole ? p.key != key : !p.key.starts_with(key)) continue;
     if (std::all_of(wheres.begin(), wheres.end(), [&](const std::string& w) { return fits(p, w); }))
       found.push_back(&p);
   }

@@ -27,6 +27,9 @@ class Gazetteer {
   // that each must fit.
   std::vector<const Place*> matches(std::string_view text) const;
 
+  // The same for the places whose name begins with the text's name part.
+  std::vector<const Place*> beginning(std::string_view text) const;
+
   // Up to `count` place names nearest the text's name part, by edit
   // distance and then size, each with its country ("Vienna, AT").
   std::vector<std::string> nearest_names(std::string_view text, std::size_t count) const;
@@ -52,6 +55,7 @@ class Gazetteer {
     std::string code, name, key;
   };
   bool fits(const Place& p, std::string_view where_key) const;
+  std::vector<const Place*> named(std::string_view text, bool whole) const;
   const Region* region_of(const Place& p) const;
   const Country* country_of(const Place& p) const;
 

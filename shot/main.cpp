@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -85,18 +86,26 @@ frontend::Script script_of(const shot::ShotRequest& r, int start_minute) {
   return script;
 }
 
-// --list-places: every place of the name, largest first, or the nearest names.
+// --list-places: every place of the name, largest first; else the first
+// kListed of those whose name begins so; else the nearest names.
 [[noreturn]] void list_places(const std::string& text, const fs::path& gazetteer) {
+  constexpr std::size_t kListed = 20;
   std::string error;
   const places::Gazetteer* g = shot::gazetteer_at(gazetteer.string(), error);
   if (!g) shot::refuse(error);
-  const std::vector<const places::Place*> found = g->matches(text);
+  std::vector<const places::Place*> found = g->matches(text);
+  std::size_t shown = found.size();
+  if (found.empty()) {
+    found = g->beginning(text);
+    shown = std::min(found.size(), kListed);
+  }
   if (found.empty()) {
     std::string nearest;
     for (const std::string& name : g->nearest_names(text, 5)) nearest += (nearest.empty() ? "" : "; ") + name;
     shot::refuse("no place \"" + text + "\" (nearest: " + nearest + ")");
   }
-  for (const places::Place* p : found) std::printf("%s\n", g->listing(*p).c_str());
+  for (std::size_t i = 0; i < shown; ++i) std::printf("%s\n", g->listing(*found[i]).c_str());
+  if (shown < found.size()) std::printf("... and %zu more whose names begin so\n", found.size() - shown);
   std::exit(std::fflush(stdout) == 0 ? 0 : 1);
 }
 

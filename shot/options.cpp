@@ -263,7 +263,7 @@ const OptionSpec kOptions[] = {
      [](const char* t, ShotRequest& r, std::string& e) { return apply_text<&ShotRequest::place>(t, r, e, "a place"); }},
     {"tz", 0, "ZONE", "time zone (Europe/Vienna): LT - UT for the date and time from its rules",
      [](const char* t, ShotRequest& r, std::string& e) { return apply_text<&ShotRequest::zone>(t, r, e, "a zone"); }},
-    {"list-places", 0, "TEXT", "print the places of that name with coordinates and zones, and stop",
+    {"list-places", 0, "TEXT", "print the places of that name (or beginning so) with coordinates and zones",
      [](const char* t, ShotRequest& r, std::string& e) {
        return apply_text<&ShotRequest::list_places>(t, r, e, "a name");
      }},

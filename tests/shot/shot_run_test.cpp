@@ -417,6 +417,15 @@ TEST(ShotRun, ListPlacesPrintsEveryMatchLargestFirstAndRefusesAMissWithTheNeares
   EXPECT_EQ(listed.out,
             "Sydney, New South Wales, Australia: 33.8678S 151.2073E, Australia/Sydney, 4,627,345 people\n"
             "Sydney, Nova Scotia, Canada: 46.1351N 60.1831W, America/Glace_Bay, 105,968 people\n");
+  // No place of that name: those whose names begin so, the first twenty.
+  const RunResult begun = shot(dir, {"--list-places", "sao jose d, br"});
+  ASSERT_EQ(begun.status, 0) << begun.err;
+  EXPECT_EQ(begun.out.substr(0, begun.out.find('\n')),
+            "São José dos Campos, São Paulo, Brazil: 23.1794S 45.8869W, America/Sao_Paulo, 613,764 people");
+  const RunResult many = shot(dir, {"--list-places", "Sant"});
+  ASSERT_EQ(many.status, 0) << many.err;
+  EXPECT_EQ(std::count(many.out.begin(), many.out.end(), '\n'), 21);
+  EXPECT_EQ(many.out.substr(many.out.rfind('\n', many.out.size() - 2) + 1, 8), "... and ");
   const RunResult missed = shot(dir, {"--list-places", "Sidnei"});
   EXPECT_EQ(missed.status, 2);
   EXPECT_EQ(missed.out, "");
