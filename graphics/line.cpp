@@ -6,6 +6,7 @@
 
 #include "graphics/gc.h"
 #include "graphics/pixelset.h"
+#include "graphics/primitives.h"
 
 // Writes one byte under the given bit mask (set/reset supplies the colour).
 static inline void maskedwrite(uint16_t offset, uint8_t mask) {
@@ -91,10 +92,7 @@ static void slopedline(int x1, int y1, int dx, int dy) {
 }
 
 template <int RowBytes>
-void drawline_set(int x1, int y1, int x2, int y2, int colour, int function) {
-  gcset(kGcSetReset, static_cast<uint8_t>(colour));
-  gcset(kGcEnableSetReset, 0x0F);
-  gcset(kGcFunction, static_cast<uint8_t>(function));
+void plotline_set(int x1, int y1, int x2, int y2) {
   int dx = x2 - x1;
   if (dx == 0) {
     verticalline<RowBytes>(x1, y1, y2);
@@ -111,11 +109,29 @@ void drawline_set(int x1, int y1, int x2, int y2, int colour, int function) {
       slopedline<RowBytes>(x1, y1, dx, dy);
     }
   }
+}
+
+template <int RowBytes>
+void drawline_set(int x1, int y1, int x2, int y2, int colour, int function) {
+  selectlinecolour(colour, function);
+  plotline_set<RowBytes>(x1, y1, x2, y2);
+  endlines();
+}
+
+void selectlinecolour(int colour, int function) {
+  gcset(kGcSetReset, static_cast<uint8_t>(colour));
+  gcset(kGcEnableSetReset, 0x0F);
+  gcset(kGcFunction, static_cast<uint8_t>(function));
+}
+
+void endlines() {
   gcset(kGcSetReset, 0);
   gcset(kGcEnableSetReset, 0);
   gcset(kGcFunction, 0);
   gcset(kGcBitMask, 0xFF);
 }
 
+template void plotline_set<80>(int, int, int, int);
+template void plotline_set<100>(int, int, int, int);
 template void drawline_set<80>(int, int, int, int, int, int);
 template void drawline_set<100>(int, int, int, int, int, int);

@@ -9,8 +9,8 @@ PixelRoutines gfx{};
 
 template <int RowBytes>
 static constexpr PixelRoutines pixelset{
-    putpixel_set<RowBytes>, putpixelsync_set<RowBytes>, plotpixel_set<RowBytes>,
-    drawline_set<RowBytes>, getimage_set<RowBytes>,     putimage_set<RowBytes>,
+    putpixel_set<RowBytes>, putpixelsync_set<RowBytes>, plotpixel_set<RowBytes>, drawline_set<RowBytes>,
+    plotline_set<RowBytes>, getimage_set<RowBytes>,     putimage_set<RowBytes>,
 };
 
 void bindprimitives(int rowbytes) { gfx = rowbytes == 100 ? pixelset<100> : pixelset<80>; }

@@ -13,6 +13,7 @@ struct PixelRoutines {
   void (*putpixelsync)(int x, int y, int colour);
   void (*plotpixel)(int x, int y, int colour);  // batch: caller selects write mode 2
   void (*drawline)(int x1, int y1, int x2, int y2, int colour, int function);
+  void (*plotline)(int x1, int y1, int x2, int y2);  // batch: between selectlinecolour and endlines
   uint16_t (*getimage)(int x1, int y1, int x2, int y2, uint8_t* buffer);
   void (*putimage)(const uint8_t* buffer, int x, int y, int function);
 };
@@ -25,6 +26,11 @@ void bindprimitives(int rowbytes);
 void clearscreen(int mode);
 void resetgc();
 void selectwritemode2();  // Mode register 02h, for a plotpixel batch
+// Set/reset supplying `colour` in every plane under write function
+// `function` (kReplace, kXor), for a plotline batch, and the registers back
+// as drawline leaves them.
+void selectlinecolour(int colour, int function);
+void endlines();
 
 // The mouse pointer sprite: its tip position in pixels and whether it is on
 // the screen now. The mouse interface positions it directly.

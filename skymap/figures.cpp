@@ -104,9 +104,9 @@ bool cutgeneral(int& x1, int& y1, int& x2, int& y2, double m, double k, bool end
   return true;
 }
 
-}  // namespace
-
-void figureline(int x1, int y1, int x2, int y2, int colour) {
+// A figure line clipped to the map and the horizon border, plotted with
+// the controller as selectlinecolour left it.
+void clippedline(int x1, int y1, int x2, int y2) {
   if (y2 < y1) {
     std::swap(x1, x2);
     std::swap(y1, y2);
@@ -123,11 +123,11 @@ void figureline(int x1, int y1, int x2, int y2, int colour) {
     if (border(x1) < y1) return;
     if (y1 < g.maptop) y1 = g.maptop;
     if (border(x1) <= y2) y2 = border(x1) - 1;
-    gfx.drawline(x1, y1, x2, y2, colour, kXor);
+    gfx.plotline(x1, y1, x2, y2);
     return;
   }
   if (inside(x1, y1) && inside(x2, y2) && border(x1) > y1 && border(x2) > y2) {
-    gfx.drawline(x1, y1, x2, y2, colour, kXor);
+    gfx.plotline(x1, y1, x2, y2);
     return;
   }
 
@@ -143,7 +143,15 @@ void figureline(int x1, int y1, int x2, int y2, int colour) {
     const bool end2out = end2below || end2left || end2right;
     if (!cutgeneral(x1, y1, x2, y2, m, 1 / m, end1out, end2out)) return;
   }
-  gfx.drawline(x1, y1, x2, y2, colour, kXor);
+  gfx.plotline(x1, y1, x2, y2);
+}
+
+}  // namespace
+
+void figureline(int x1, int y1, int x2, int y2, int colour) {
+  selectlinecolour(colour, kXor);
+  clippedline(x1, y1, x2, y2);
+  endlines();
 }
 
 void drawfigure(int c) {
@@ -174,11 +182,14 @@ void drawfigure(int c) {
     points[count++] = {i, x, y, penstate == 1 && stardata[i].linecode != 0};
     penstate = 1;
   }
+  // The controller set once for all the figure's lines.
+  selectlinecolour(kFigureColour, kXor);
   for (int j = 1; j < count; ++j) {
     const FigurePoint& from = points[j - 1];
     const FigurePoint& to = points[j];
-    if (to.star == from.star + 1 && to.pen) figureline(from.x, from.y, to.x, to.y, kFigureColour);
+    if (to.star == from.star + 1 && to.pen) clippedline(from.x, from.y, to.x, to.y);
   }
+  endlines();
 }
 
 void drawfigures(int sel) {
