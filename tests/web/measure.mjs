@@ -15,7 +15,9 @@ import { launchPage, serveFolders } from "./page_driver.mjs";
 const [webDir, buildDir] = process.argv.slice(2).map(p => path.resolve(p));
 const median = values => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-const files = ["index.html", "page.js", "page.css", "kosmiran.js", "kosmiran.wasm", "kosmiran.data"];
+// The files a visit loads: those the service worker keeps, itself among them.
+const cached = fs.readFileSync(path.join(webDir, "service_worker.js"), "utf8").match(/const FILES = (\[.*\]);/)[1];
+const files = [...JSON.parse(cached).filter(f => f !== "./"), "service_worker.js"];
 const sizes = Object.fromEntries(files.map(f => [f, fs.statSync(path.join(webDir, f)).size]));
 const totalBytes = Object.values(sizes).reduce((a, b) => a + b, 0);
 
