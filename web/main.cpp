@@ -52,8 +52,8 @@ EM_JS(void, page_opens, (int shared), {
   KosmiranPage.opens(shared !== 0);
 });
 
-EM_JS(void, page_find_prompt, (int open), {
-  KosmiranPage.findPrompt(open !== 0);
+EM_JS(void, page_program_state, (int find_prompt, int past_title), {
+  KosmiranPage.programState(find_prompt !== 0, past_title !== 0);
 });
 // clang-format on
 
@@ -65,16 +65,19 @@ std::string taken(char* text) {
 void keep_home_settings() { web::keep_settings(web::kHome); }
 
 // After each change: the view on the screen for the page (kept for a
-// reload or the next visit, unless it is a shared link's), and whether the
-// find prompt is open (it reads its line key by key, where the map's wait
-// for a command tests for keys first), so that the page's Esc can leave it.
+// reload or the next visit, unless it is a shared link's); whether the find
+// prompt is open (it reads its line key by key, where the map's wait for a
+// command tests for keys first), so that the page's Esc can leave it; and
+// whether the start-up is past the title and its help pages (the mouse is
+// set up for the map then), where a tap goes on.
 void settled(pc::Poll why, bool scripted) {
-  static bool prompt = false;
+  static int state = -1;
   static std::string kept;
   web::view_settled();
-  const bool now = why == pc::Poll::key_read && ((g.lastkey & 0xFF) == 'f' || (g.lastkey & 0xFF) == 'F');
-  if (now != prompt) page_find_prompt(now);
-  prompt = now;
+  const bool prompt = why == pc::Poll::key_read && ((g.lastkey & 0xFF) == 'f' || (g.lastkey & 0xFF) == 'F');
+  const bool past_title = g.mousepresent != 0;
+  if (prompt + 2 * past_title != state) page_program_state(prompt, past_title);
+  state = prompt + 2 * past_title;
   if (scripted) return;
   const std::string address = web::address_of_view();
   if (address.empty() || address == kept) return;

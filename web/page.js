@@ -21,6 +21,7 @@ const KosmiranPage = (() => {
   let running = true;
   let shared = false;  // the sky of a shared link
   let findPromptOpen = false;
+  let onTitle = true;  // the title and the help pages of the start
   let currentView = "";
   let linkWanted = null;  // what the next address of the view is for
   const printedLines = [];
@@ -254,7 +255,8 @@ const KosmiranPage = (() => {
 
   // Gestures: a swipe turns (sideways) and tilts (up and down) a step of the
   // program's per SWIPE_STEP_PX, as a drag of the sky; a pinch zooms a step
-  // per factor of 1.25 (the zoom keys' own); a tap clicks.
+  // per factor of 1.25 (the zoom keys' own); a tap clicks, or leaves a text
+  // screen.
   const SWIPE_STEP_PX = 48, TAP_PX = 10;
   let gesture = null;
   const distance = (a, b) => Math.hypot(a.clientX - b.clientX, a.clientY - b.clientY);
@@ -285,7 +287,12 @@ const KosmiranPage = (() => {
   }, { passive: false });
   canvas.addEventListener("touchend", e => {
     e.preventDefault();
-    if (gesture && !gesture.moved && e.touches.length === 0) click(screenPoint(gesture.first), 0);
+    if (gesture && !gesture.moved && e.touches.length === 0) {
+      // On the title and the help pages (a text screen, 400 pixels high) a
+      // tap goes on to the map, as F2 does; on the map it clicks.
+      if (onTitle || canvas.height === 400) sendKeys(["F2"]);
+      else click(screenPoint(gesture.first), 0);
+    }
     if (e.touches.length === 0) gesture = null;
   }, { passive: false });
 
@@ -778,7 +785,10 @@ const KosmiranPage = (() => {
     textScreen,
     storage,
     sky,
-    findPrompt(open) { findPromptOpen = open; },
+    programState(findPrompt, pastTitle) {
+      findPromptOpen = findPrompt;
+      onTitle = !pastTitle;
+    },
     loading(text) { if (text) $("loading").textContent = text; },
     takeEvent: () => queue.shift() || null,
     // Resolves when input comes, or after timeoutMs (never, when negative).

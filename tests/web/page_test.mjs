@@ -262,6 +262,12 @@ check(`the screen and the controls fit ${windows.length} windows`, async page =>
 
 check("on a phone, a swipe, a pinch, a tap and the find field do what their keys do", async page => {
   await page.fresh();
+  // Taps lead from the title past the help pages to the map.
+  await page.open("/", windows[0]);
+  const title = await page.pointOf(320, 200);
+  await page.touch([[[title.x, title.y]]]);
+  await page.touch([[[title.x, title.y]]]);
+  await page.expectCanvas(headlessPicture("phone-title", "phone-title", scriptOf(["F2", "F2"])));
   await page.open("/#" + jupiter, windows[0]);
   await page.waitIdle();
   const settings = await linkSettings(page);
@@ -375,6 +381,14 @@ check("the place field and Now set the sky without typing numbers", async () => 
   await tab.waitIdle();
   const now = await tab.link();
   expect(/date=2024-03-20&time=08:04:05&utc-offset=-7&lat=44.6335&lon=-121.1295&/.test(now), `after Now: ${now}`);
+  // Here: the browser's location, asked for only now, in the browser's zone.
+  await tab.page.browserContext().overridePermissions(server.url, ["geolocation"]);
+  await tab.page.setGeolocation({ latitude: -33.8688, longitude: 151.2093 });
+  await tab.clickAndReload("#here");
+  await tab.waitIdle();
+  await tab.expectText("#first-visit", "The sky here: -33.8688, 151.2093.");
+  const here = await tab.link();
+  expect(/date=2024-03-20&time=08:04:05&utc-offset=1&lat=-33.8688&lon=151.2093&/.test(here), `after Here: ${here}`);
   await tab.page.close();
 });
 
