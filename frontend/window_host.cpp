@@ -20,6 +20,9 @@ namespace {
 
 constexpr auto kPumpInterval = std::chrono::milliseconds(4);
 constexpr auto kFrameInterval = std::chrono::microseconds(pc::kFrameUs);  // 70 Hz, as the adapter
+// A window manager's title bar and borders, as the window's default scale
+// counts them before the window has its own.
+constexpr int kFrameAllowanceW = 16, kFrameAllowanceH = 48;
 
 // SDL's software renderer, drawing into the window's own X image: the same
 // pixels as the OpenGL renderer at whole-pixel scales, in a fifth of its
@@ -122,7 +125,15 @@ int WindowHost::scale_for(const pc::ModeGeometry& g) {
   const bool known = SDL_GetDisplayUsableBounds(0, &usable) == 0;
   if (scale_option_ <= 0) {
     if (!known) return 1;
-    return std::max(1, std::min(usable.w * 9 / 10 / g.width_px, usable.h * 9 / 10 / g.height_px));
+    // The window with its frame fits the usable area (the screen less its
+    // panels): the frame the window has, or room for one before it opens.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    int frame_w = kFrameAllowanceW, frame_h = kFrameAllowanceH;
+    if (window_ && SDL_GetWindowBordersSize(window_.get(), &top, &left, &bottom, &right) == 0) {
+      frame_w = left + right;
+      frame_h = top + bottom;
+    }
+    return std::max(1, std::min((usable.w - frame_w) / g.width_px, (usable.h - frame_h) / g.height_px));
   }
   // A scale asked for is capped at what the screen holds: a larger window
   // would only cost memory (a gigabyte at 16) for pixels nobody sees.

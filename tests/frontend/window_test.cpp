@@ -46,36 +46,67 @@ TEST(Window, OpensUnderXvfbShowsTheTestPictureAndTakesTheKeyboard) {
       << run.out;
 }
 
+// The window the test picture opens with the machine option `scale` (empty
+// for none) on an X screen of `screen`: its size, and what the run said on
+// standard error. A status other than 0 comes back as a width of 0.
+struct OpenedWindow {
+  int width = 0, height = 0;
+  std::string err;
+};
+OpenedWindow window_opened(const std::string& screen, const std::string& scale) {
+  const std::string dir = test_directory(screen);
+  const XDisplay display(screen);
+  if (display.name().empty()) return {0, 0, display.error()};
+  write_file(dir + "/s.txt", "wait 60000\nkey Esc\n");
+  write_file(dir + "/run.sh",
+             "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" \"$1\" --mute " + scale +
+                 " --script s.txt &\n"
+                 "program=$!\n"
+                 ". \"$2\"\n"
+                 "name='^MACHINE_TEST_PICTURE$'\n"
+                 "focus_window \"$name\" || { kill $program; echo no window >&2; exit 1; }\n"
+                 "eval \"$(xdotool getwindowgeometry --shell \"$(window_id \"$name\")\")\"\n"
+                 "echo \"window $WIDTH x $HEIGHT\"\n"
+                 "xdotool key Escape\n"
+                 "wait $program\n");
+  const RunResult run = run_program(
+      "/usr/bin/env", {"DISPLAY=" + display.name(), "sh", "run.sh", TEST_PICTURE_PROGRAM, WINDOW_TOOLS}, dir);
+  OpenedWindow opened{0, 0, run.err};
+  const std::size_t at = run.out.find("window ");
+  if (run.status != 0 || at == std::string::npos ||
+      std::sscanf(run.out.c_str() + at, "window %d x %d", &opened.width, &opened.height) != 2)
+    opened.width = 0;
+  return opened;
+}
+
 TEST(Window, AScaleTooLargeForTheScreenIsCappedAtWhatFitsInOneLine) {
   for (const char* tool : {"Xvfb", "xdotool"})
     if (!on_path(tool)) GTEST_SKIP() << tool << " not installed (xvfb, xdotool)";
-  const std::string dir = test_directory();
-  const XDisplay display;
-  ASSERT_FALSE(display.name().empty()) << display.error();
-  write_file(dir + "/s.txt", "wait 60000\nkey Esc\n");
-  write_file(dir + "/run.sh",
-             "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" \"$1\" --mute --scale 16 --script s.txt &\n"
-             "program=$!\n"
-             ". \"$2\"\n"
-             "name='^MACHINE_TEST_PICTURE$'\n"
-             "focus_window \"$name\" || { kill $program; echo no window >&2; exit 1; }\n"
-             "eval \"$(xdotool getwindowgeometry --shell \"$(window_id \"$name\")\")\"\n"
-             "echo \"window $WIDTH x $HEIGHT\"\n"
-             "xdotool key Escape\n"
-             "wait $program\n");
-  const RunResult run = run_program(
-      "/usr/bin/env", {"DISPLAY=" + display.name(), "sh", "run.sh", TEST_PICTURE_PROGRAM, WINDOW_TOOLS}, dir);
-  ASSERT_EQ(run.status, 0) << run.err;
-  const std::size_t at = run.out.find("window ");
-  ASSERT_NE(at, std::string::npos) << run.out;
-  int width = 0, height = 0;
-  ASSERT_EQ(std::sscanf(run.out.c_str() + at, "window %d x %d", &width, &height), 2) << run.out;
-  EXPECT_LE(width, 1024);
-  EXPECT_LE(height, 768);
+  const OpenedWindow opened = window_opened("1024x768x24", "--scale 16");
+  ASSERT_GT(opened.width, 0) << opened.err;
+  EXPECT_LE(opened.width, 1024);
+  EXPECT_LE(opened.height, 768);
   const std::string said =
       "machine_test_picture: --scale 16 does not fit the screen (1024 x 768): the window is at scale ";
-  EXPECT_EQ(run.err.rfind(said, 0), 0u) << run.err;
-  EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
+  EXPECT_EQ(opened.err.rfind(said, 0), 0u) << opened.err;
+  EXPECT_EQ(opened.err.find('\n'), opened.err.size() - 1) << "one line: " << opened.err;
+}
+
+TEST(Window, OpensAtTheLargestScaleWhoseWindowAndFrameFitTheScreen) {
+  for (const char* tool : {"Xvfb", "xdotool"})
+    if (!on_path(tool)) GTEST_SKIP() << tool << " not installed (xvfb, xdotool)";
+  // The test picture is 640 x 480; room is kept for a title bar and borders.
+  struct Case {
+    const char* screen;
+    int width, height;
+  };
+  const Case cases[] = {{"1024x768x24", 640, 480}, {"1400x1050x24", 1280, 960}, {"2000x1500x24", 1920, 1440}};
+  for (const Case& c : cases) {
+    const OpenedWindow opened = window_opened(c.screen, "");
+    EXPECT_EQ(opened.width, c.width) << c.screen << ": " << opened.err;
+    EXPECT_EQ(opened.height, c.height) << c.screen;
+    EXPECT_EQ(opened.err, "") << c.screen;
+  }
 }
 
 // The samples SDL's disk audio driver wrote: 16-bit mono at 44.1 kHz, as

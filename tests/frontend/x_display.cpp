@@ -16,7 +16,7 @@ constexpr int kStartTimeoutMs = 30000;  // a loaded machine may be slow to start
 
 }  // namespace
 
-XDisplay::XDisplay() {
+XDisplay::XDisplay(const std::string& screen) {
   int report[2];
   if (pipe(report) != 0) {
     error_ = "no pipe for Xvfb";
@@ -30,7 +30,7 @@ XDisplay::XDisplay() {
     dup2(quiet, 0);
     dup2(quiet, 1);
     dup2(quiet, 2);
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset",
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp", "-noreset",
            static_cast<char*>(nullptr));
     _exit(127);
   }

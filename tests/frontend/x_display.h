@@ -7,12 +7,12 @@
 
 class XDisplay {
  public:
-  // Starts Xvfb with one 1024 x 768 screen. The server picks a free display
+  // Starts Xvfb with one screen of `screen` (WIDTHxHEIGHTxDEPTH). The server picks a free display
   // number itself and reports it (-displayfd), so tests run in parallel and
   // other checkouts never race for one; no TCP port is opened. It does not
   // reset when its last client leaves, which would refuse the next one for
   // a moment (a program starting while a look at the screen ends).
-  XDisplay();
+  explicit XDisplay(const std::string& screen = "1024x768x24");
   // Stops the server, which removes its socket and lock file.
   ~XDisplay();
   XDisplay(const XDisplay&) = delete;
