@@ -246,14 +246,21 @@ kos_library(kos_shot_observing STATIC NATIVE
   FILES shot/observing.h shot/observing.cpp shot/refuse.h
   LINKS kos_shot_request kos_places)
 
+# The almanac of the planetarium's date and place (rise, transit and set,
+# twilights, the Moon's phase) as text or JSON, from the precise model:
+# kosmiran-shot --almanac and the page's almanac.
+kos_library(kos_almanac STATIC
+  FILES shot/almanac.h shot/almanac.cpp
+  LINKS kos_precise kos_positions kos_data)
+
 # kosmiran-shot's routines (shared with its tests and benchmark): the
-# planetarium run in-process, its frames to PNG and GIF, the almanac.
+# planetarium run in-process, its frames to PNG and GIF.
 kos_library(kos_shot STATIC NATIVE
   FILES
-    shot/almanac.h shot/almanac.cpp shot/frame_sink.h shot/frame_sink.cpp shot/gif_writer.h shot/gif_writer.cpp
+    shot/frame_sink.h shot/frame_sink.cpp shot/gif_writer.h shot/gif_writer.cpp
     shot/private_dir.h shot/private_dir.cpp shot/shot_host.h shot/shot_host.cpp shot/caption.h shot/caption.cpp
     shot/names.h shot/names.cpp
-  LINKS kos_shot_request kos_shot_observing kos_places kos_program kos_frontend kos_pc ${KOSMIRAN_GIF})
+  LINKS kos_shot_request kos_shot_observing kos_almanac kos_places kos_program kos_frontend kos_pc ${KOSMIRAN_GIF})
 
 # The page's address as a view, read through kosmiran-shot's options.
 kos_library(kos_web_address STATIC

@@ -11,16 +11,12 @@
 #include "astro/almanac.h"
 #include "astro/bodies.h"
 #include "astro/calendar.h"
-#include "astro/constants.h"
+#include "astro/ephemeris.h"
 #include "astro/planets.h"
 #include "astro/precise.h"
 #include "astro/refraction.h"
 #include "control/state.h"
 #include "data/arrays.h"
-#include "data/findlist.h"
-#include "data/readstars.h"
-#include "data/settings.h"
-#include "graphics/video.h"
 
 namespace shot {
 namespace {
@@ -243,22 +239,8 @@ bool targets_of(const std::string& only, std::vector<AlmanacTarget>& targets, st
   return !targets.empty();
 }
 
-}  // namespace
-
-void load_sky() {
-  // Mode 18 keeps the reading messages on the machine's own screen.
-  setvideomode(18);
-  g.scrwidth = 640;
-  reset_interaction_state(g);
-  READINI();
-  ALLOCDATA();
-  READFIND();
-  READCONSTANTS();
-  ALLOCVIEW();
-  READSTARS();
-}
-
-bool almanac_text(const std::string& only, bool json, std::string& text, std::string& error) {
+// The almanac written into `text`, as almanac_text says.
+bool gather_and_write(const std::string& only, bool json, std::string& text, std::string& error) {
   if (g.year < kPreciseFirstYear || g.year >= kPreciseEndYear) {
     error = format("--almanac: the precise model covers the years %.0f to %.0f", kPreciseFirstYear,
                    kPreciseEndYear - 1);
@@ -287,6 +269,18 @@ bool almanac_text(const std::string& only, bool json, std::string& text, std::st
   }
   text = json ? as_json(a) : as_text(a);
   return true;
+}
+
+}  // namespace
+
+bool almanac_text(const std::string& only, bool json, std::string& text, std::string& error) {
+  // The search moves the instant and the place of the frames: all of it
+  // comes back, the frames made again from it.
+  const ProgramState kept = g;
+  const bool done = gather_and_write(only, json, text, error);
+  g = kept;
+  skyframes();
+  return done;
 }
 
 }  // namespace shot

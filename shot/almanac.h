@@ -7,14 +7,12 @@
 
 namespace shot {
 
-// Reads the settings and data files of the working folder as the
-// planetarium does at its start (date, place and LT - UT from the settings).
-void load_sky();
-
-// The almanac of the loaded settings' local date and place: every body, or
-// the one named by `only` (a body or a star of the find list). False with
-// the reason for a name that is neither, or for a date outside the years
-// of the precise model.
+// The almanac of the planetarium's local date and place (g.year, g.month,
+// g.day, g.latitude, g.longitude, g.ltminusut; the catalogue, find list and
+// constants loaded): every body, or the one named by `only` (a body or a
+// star of the find list). False with the reason for a name that is
+// neither, or for a date outside the years of the precise model. The
+// program's state and its frames are as they were after it.
 bool almanac_text(const std::string& only, bool json, std::string& text, std::string& error);
 
 }  // namespace shot

@@ -14,8 +14,15 @@
 #include <system_error>
 #include <vector>
 
+#include "astro/constants.h"
+#include "control/state.h"
+#include "data/arrays.h"
 #include "data/files.h"
+#include "data/findlist.h"
+#include "data/readstars.h"
+#include "data/settings.h"
 #include "frontend/script.h"
+#include "graphics/video.h"
 #include "pc/pc.h"
 #include "places/gazetteer.h"
 #include "shot/almanac.h"
@@ -109,13 +116,28 @@ frontend::Script script_of(const shot::ShotRequest& r, int start_minute) {
   std::exit(std::fflush(stdout) == 0 ? 0 : 1);
 }
 
+// Reads the settings and data files of the working folder as the
+// planetarium does at its start (date, place and LT - UT from the settings).
+void load_sky() {
+  // Mode 18 keeps the reading messages on the machine's own screen.
+  setvideomode(18);
+  g.scrwidth = 640;
+  reset_interaction_state(g);
+  READINI();
+  ALLOCDATA();
+  READFIND();
+  READCONSTANTS();
+  ALLOCVIEW();
+  READSTARS();
+}
+
 // The almanac or the names of the request, read from the settings and data
 // files made for it in `folder`, on standard output.
 [[noreturn]] void print_table(const shot::ShotRequest& r, const fs::path& folder) {
   std::error_code ec;
   fs::current_path(folder, ec);
   if (ec) shot::refuse("cannot work in " + folder.string() + ": " + ec.message());
-  shot::load_sky();
+  load_sky();
   std::string text, error;
   if (r.list_names) {
     text = shot::names_listing(r.names_with);
