@@ -15,8 +15,11 @@
 
 #include "astro/bodies.h"
 #include "astro/calendar.h"
+#include "astro/ephemeris.h"
+#include "astro/frames.h"
 #include "control/state.h"
 #include "data/arrays.h"
+#include "shot/almanac.h"
 #include "tests/astro/tables.h"
 
 namespace {
@@ -157,6 +160,43 @@ TEST(Almanac, AgreesWithAnIndependentSearchOverASeededTableOfPlacesAndDays) {
   std::fclose(f);
   EXPECT_GT(compared, 1000) << "the fixture was read";
   std::printf("largest difference: %.1f s over %d events\n", worst / kSecond, compared);
+}
+
+TEST(Almanac, LeavesTheProgramsInstantPlaceAndFramesAsTheyWere) {
+  // The page asks for the almanac of the sky on its screen while the
+  // program runs: nothing it draws next may move.
+  loadshippedconstants();
+  g.year = 2024;
+  g.month = 3;
+  g.day = 20;
+  g.hour = 21;
+  g.minute = 30;
+  g.second = 0;
+  g.ltminusut = 1;
+  g.latitude = 48.2;
+  g.longitude = 16.37;
+  g.azimuth = 250;
+  g.elevation = 20;
+  g.julday = DAYNUMBER(g.year, g.month, g.day);
+  for (const int16_t precise : {0, 1}) {
+    g.precise = precise;
+    picturetime();
+    skyframes();
+    const double julday = g.julday, uthours = g.uthours, tcent = g.tcent, lst = g.lsthours;
+    const std::vector<double> frames[] = {{viewmat, viewmat + 9}, {horizmatrix, horizmatrix + 9}, {precmat, precmat + 9}};
+    std::string text, error;
+    ASSERT_TRUE(shot::almanac_text("", true, text, error)) << error;
+    EXPECT_NE(text.find("\"name\": \"Saturn\""), std::string::npos) << text;
+    EXPECT_EQ(g.julday, julday);
+    EXPECT_EQ(g.uthours, uthours);
+    EXPECT_EQ(g.tcent, tcent);
+    EXPECT_EQ(g.lsthours, lst);
+    EXPECT_EQ(g.latitude, 48.2);
+    EXPECT_EQ(frames[0], std::vector<double>(viewmat, viewmat + 9)) << "precise " << precise;
+    EXPECT_EQ(frames[1], std::vector<double>(horizmatrix, horizmatrix + 9)) << "precise " << precise;
+    EXPECT_EQ(frames[2], std::vector<double>(precmat, precmat + 9)) << "precise " << precise;
+  }
+  g.precise = 0;
 }
 
 }  // namespace
