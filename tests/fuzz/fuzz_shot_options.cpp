@@ -20,7 +20,7 @@ void within(const std::optional<double>& value, double low, double high, const c
 
 void check_request(const shot::ShotRequest& r) {
   // A table printed instead of a picture, or a picture with its output.
-  if (r.almanac || !r.list_places.empty()) {
+  if (r.almanac || r.list_names || !r.list_places.empty()) {
     if (!r.output.empty()) fuzz::broken("a printed table with an output");
     return;
   }
