@@ -128,8 +128,10 @@ TEST(WebAddress, ValuesAHairInsideTheirRangeReadBackExactly) {
   view.longitude_deg = -359.9999999999;
   view.azimuth_deg = 0.1 + 0.2;
   view.latitude_deg = 48.2;
+  view.elevation_deg = 80;
   const std::string address = web::address_of(page);
   EXPECT_NE(address.find("lat=48.2&"), std::string::npos) << "short where it can be: " << address;
+  EXPECT_NE(address.find("el=80"), std::string::npos) << "without an exponent: " << address;
   web::PageView read;
   std::string error;
   ASSERT_TRUE(web::view_from_address(address, read, error)) << address << ": " << error;
