@@ -459,19 +459,25 @@ const KosmiranPage = (() => {
       }).formatToParts(new Date(utcMs))) parts[p.type] = p.value;
       return { date: `${parts.year}-${parts.month}-${parts.day}`, time: `${parts.hour}:${parts.minute}:${parts.second}` };
     }
-    // The offset of a local date and time of the zone: the first of a
-    // repeated hour; a skipped hour is read with the offset before it.
-    // Years are the planetarium's: -1 is 1 BC.
-    function offsetOfLocal(zone, date, time) {
+    // The offset of a local date and time of the zone, and whether the
+    // clocks skip that time (then the offset before it is given) or show it
+    // twice (then the first). Years are the planetarium's: -1 is 1 BC.
+    function localTimeIn(zone, date, time) {
       const d = /^(-?\d+)-(\d\d)-(\d\d)$/.exec(date), t = /^(\d\d):(\d\d)(?::(\d\d))?/.exec(time || "00:00");
-      if (!d || !t) return 0;
+      if (!d || !t) return { offset: 0 };
       const local = new Date(Date.UTC(2000, Number(d[2]) - 1, Number(d[3]), Number(t[1]), Number(t[2]), Number(t[3] || 0)));
       const year = Number(d[1]);
       const localMs = local.setUTCFullYear(year < 0 ? year + 1 : year);
       const before = offsetAt(zone, localMs - 86400e3), after = offsetAt(zone, localMs + 86400e3);
-      return [before, after].find(o => offsetAt(zone, localMs - o * 3600e3) === o) ?? before;
+      const valid = [...new Set([before, after])].filter(o => offsetAt(zone, localMs - o * 3600e3) === o);
+      return { offset: valid.length ? valid[0] : before, skipped: valid.length === 0, twice: valid.length === 2 };
     }
-    const formatNumber = x => String(Math.round(x * 1e6) / 1e6);
+    const offsetOfLocal = (zone, date, time) => localTimeIn(zone, date, time).offset;
+    // A number as the address reader takes it: every digit, no exponent.
+    const formatNumber = x => {
+      const text = String(x);
+      return /e/.test(text) ? x.toFixed(20).replace(/0+$/, "").replace(/\.$/, "") : text;
+    };
 
     // Coordinates as people write them: "48.2,16.37", "48.2N 16.37E",
     // "33°52'S 151°12'E".
@@ -588,7 +594,12 @@ const KosmiranPage = (() => {
       const added = [];
       if (named("now")) added.push(`date=${date}`, `time=${time}`);
       if (place) added.push(`lat=${formatNumber(place.lat)}`, `lon=${formatNumber(place.lon)}`);
-      if (!named("utc-offset") && date) added.push(`utc-offset=${formatNumber(offsetOfLocal(zone, date, time))}`);
+      if (!named("utc-offset") && date) {
+        const local = localTimeIn(zone, date, time);
+        if (local.skipped) return refuse(`time=${time || "00:00"}: the clocks of ${zone} skip ${date} ${time || "00:00"}`);
+        if (local.twice) message(`${date} ${time} comes twice in ${zone}: the first, ${formatNumber(local.offset)} hours from UT, is taken.`);
+        added.push(`utc-offset=${formatNumber(local.offset)}`);
+      }
       sky.zone = zone;
       return [...added, ...kept].join("&");
     }

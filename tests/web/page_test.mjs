@@ -75,6 +75,7 @@ const jupiter = "date=2020-12-21&time=17:30&utc-offset=1&lat=48.2&lon=16.37";
 check("typed keys (title, F2, a day, a turn, find Sirius) give the headless picture", async page => {
   await page.fresh();
   await page.open("/");
+  expect(await page.evaluate(() => document.getElementById("loading").hidden), "the loading line stays after the title shows");
   await page.type(toSirius);
   await page.expectCanvas(headlessPicture("home", "sirius", scriptOf(toSirius)));
 });
@@ -119,12 +120,20 @@ check("the capture key offers the capture file and its picture", async page => {
 
 // The same sky with each model.
 const jupiterFind = jupiter + "&find=Jupiter";
-check("an address opens the sky of kosmiran-shot's options, with either model", async page => {
+// Places and zones of an address (the page's gazetteer and the browser's
+// zone data) as kosmiran-shot takes them (its own and the system's).
+const placeAddresses = [
+  ["place-sydney", "place=Sydney&date=2024-01-15&time=21:00&find=Canopus"],
+  ["place-madras", "place=Madras,%20US&tz=America/Los_Angeles&date=2017-08-21&time=10:20&find=Sun&zoom=8"],
+  ["place-coordinates", "place=33%C2%B052'S%20151%C2%B012'E&tz=Australia/Sydney&date=2024-07-01&time=20:00"],
+  ["place-repeated", "place=Vienna&date=2021-10-31&time=02:30"],
+];
+check("an address opens the sky of kosmiran-shot's options, with either model and with places", async page => {
   const names = [];
-  for (const [name, address] of [["link", jupiterFind], ["link-precise", jupiterFind + "&status&precise"]]) {
+  for (const [name, address] of [["link", jupiterFind], ["link-precise", jupiterFind + "&status&precise"], ...placeAddresses]) {
     await page.open("/#" + address);
     await page.waitIdle();
-    const options = address.split("&").flatMap(pair => ["--" + pair.split("=")[0], ...pair.split("=").slice(1)]);
+    const options = address.split("&").flatMap(pair => ["--" + pair.split("=")[0], ...pair.split("=").slice(1).map(decodeURIComponent)]);
     await page.expectCanvas(shotPicture(name, options));
     names.push(name);
   }
@@ -197,6 +206,8 @@ const badAddresses = [
   ["find=Sirius%00garbage", "no value holds control characters"],
   ["find=" + "x".repeat(10000), "(10005 characters)"],
   ["tz=Mars/Olympus", "tz=Mars/Olympus: no time zone of that name"],
+  ["place=Vienna&date=2021-03-28&time=02:30", "time=02:30: the clocks of Europe/Vienna skip 2021-03-28 02:30"],
+  ["place=Nowhereville", "place=Nowhereville: no place of that name"],
 ];
 check("a bad address gets one short line and the stored settings", async page => {
   for (const [bad, said] of badAddresses) {
@@ -313,6 +324,12 @@ check("keyboards: Tab leaves the canvas, Enter acts on a button, Esc leaves the 
   await page.settleAll();
   expect((await page.canvasData()) === before, "Esc did not leave the find prompt as it was");
   await page.expectCanvas(headlessPicture("keyboard", "keyboard", scriptOf([...toMap, "D"]), { settings }));
+  // The Variable Menu's value typed through the page's text field.
+  await page.click("[data-key=v]");
+  await page.page.type("#entry-text", "1999");
+  await page.click("#type-value");
+  await page.expectCanvas(headlessPicture("keyboard", "keyboard-menu", scriptOf([...toMap, "D", "v", ..."1999", "Enter"]), { settings }));
+  await page.type(["Esc"]);
   const kept = await page.evaluate(() => [["r", true], ["l", true], ["f", true], ["p", true], ["s", true], ["d", true]]
     .map(([key, ctrl]) => new KeyboardEvent("keydown", { key, code: "Key" + key.toUpperCase(), ctrlKey: ctrl, bubbles: true, cancelable: true }))
     .concat([new KeyboardEvent("keydown", { key: "ArrowLeft", altKey: true, bubbles: true, cancelable: true }),
