@@ -32,9 +32,9 @@ struct WaitCase {
   bool delivered;  // by the last poll
 };
 
-// The program polls with an empty buffer; the player holds `key x`. What the
-// last poll gets, and that none before it got anything.
-bool deliveredbylast(const std::vector<Polls>& polls) {
+// A fresh headless machine with an empty keyboard buffer, and a player that
+// holds the one event `key x`.
+ScriptPlayer playerofkeyx() {
   pc::MachineOptions options;
   options.headless = true;
   pc::power_on(options, nullptr);
@@ -42,7 +42,13 @@ bool deliveredbylast(const std::vector<Polls>& polls) {
   script.path = "player.txt";
   std::string error;
   EXPECT_TRUE(frontend::parse_script("key x\n", script, error)) << error;
-  ScriptPlayer player(script);
+  return ScriptPlayer(script);
+}
+
+// The program polls with an empty buffer; what the last poll gets, and that
+// none before it got anything.
+bool deliveredbylast(const std::vector<Polls>& polls) {
+  ScriptPlayer player = playerofkeyx();
   uint64_t now_us = 0;
   ScriptPlayer::Feed feed = ScriptPlayer::Feed::waiting;
   for (const Polls& run : polls) {
@@ -100,13 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Polls, PlayerWait, ::testing::ValuesIn(kWaits), [](cons
 // A key in the buffer restarts the count: the program holds input, so the
 // next wait begins at the next empty look.
 TEST(ScriptPlayer, AKeyInTheBufferStartsTheCountAgain) {
-  pc::MachineOptions options;
-  options.headless = true;
-  pc::power_on(options, nullptr);
-  frontend::Script script;
-  std::string error;
-  ASSERT_TRUE(frontend::parse_script("key x\n", script, error)) << error;
-  ScriptPlayer player(script);
+  ScriptPlayer player = playerofkeyx();
   for (int i = 0; i < 40; ++i) ASSERT_EQ(player.poll(Poll::key_test, 0), ScriptPlayer::Feed::waiting);
   pc::push_key(0x1E61);
   EXPECT_EQ(player.poll(Poll::key_test, 0), ScriptPlayer::Feed::waiting);
