@@ -160,7 +160,7 @@ const linkCases = [
   { name: "a place next to the bounds", base: "lat=-89.99999999999&lon=359.99999999999&utc-offset=13.999999999", keys: ["A", "E"] },
 ];
 const linkFigures = [];
-check(`the link to this view reopens the same canvas: ${linkCases.length} cases`, async page => {
+check("the link to this view reopens the same canvas after every state of the command keys", async page => {
   await page.fresh();
   for (const [i, c] of linkCases.entries()) {
     try {
@@ -249,7 +249,7 @@ async function layout(page) {
     };
   });
 }
-check(`the screen and the controls fit ${windows.length} windows`, async page => {
+check("the screen and the controls fit phones, small and large windows", async page => {
   for (const w of windows) {
     await page.open("/", w);
     await page.waitIdle();
