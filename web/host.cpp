@@ -16,7 +16,7 @@ namespace web {
 namespace {
 
 // The page's input as it reaches the machine.
-enum PageEvent : int { kNone = 0, kKey = 1, kMove = 2, kButton = 3, kLinkRequest = 4 };
+enum PageEvent : int { kNone = 0, kKey = 1, kMove = 2, kButton = 3, kLinkRequest = 4, kAlmanacRequest = 5 };
 
 // The display's refresh: the busy program hands the browser its turn (and
 // the canvas its picture) this often, and a program that times something
@@ -52,6 +52,10 @@ EM_ASYNC_JS(void, page_yield, (), {
 
 EM_JS(void, page_show_link, (const char* address), {
   KosmiranPage.showLink(UTF8ToString(address));
+});
+
+EM_JS(void, page_show_almanac, (const char* json), {
+  KosmiranPage.showAlmanac(UTF8ToString(json));
 });
 
 EM_JS(void, page_ended, (int status), {
@@ -192,6 +196,9 @@ void WebHost::take_page_input() {
         break;
       case kLinkRequest:
         page_show_link(requests_.address_of_view ? requests_.address_of_view().c_str() : "");
+        break;
+      case kAlmanacRequest:
+        page_show_almanac(requests_.almanac_of_view ? requests_.almanac_of_view().c_str() : "{}");
         break;
       default: break;
     }

@@ -22,6 +22,9 @@ struct WebRequests {
   // "link to this view": the address of what is on the screen, or empty
   // when the screen shows no map.
   std::string (*address_of_view)() = nullptr;
+  // "Almanac": the rise, transit and set of the day and place on the
+  // screen, as JSON.
+  std::string (*almanac_of_view)() = nullptr;
   // The program has ended: keep what must outlast the page (the settings).
   void (*keep_on_end)() = nullptr;
   // The program looks for its first input: its start-up has set its state.

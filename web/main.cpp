@@ -159,6 +159,7 @@ int main() {
 
   web::WebRequests requests;
   requests.address_of_view = web::address_of_view;
+  requests.almanac_of_view = web::almanac_of_view;
   requests.keep_on_end = shared ? nullptr : keep_home_settings;
   requests.first_input = web::view_first_input;
   requests.key_given = web::view_key_given;

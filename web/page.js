@@ -1,7 +1,8 @@
 // The page around the planetarium: the canvas and its size, the input queue
 // the web host takes its input from (keys, the command bar, the mouse, touch
 // gestures, the text fields), the browser's storage, the sky of an address
-// (now, place=, tz=), the links, the downloads and the end of the run.
+// (now, place=, tz=), the links, the almanac, the downloads and the end of
+// the run.
 // The web host (web/host.cpp and the files beside it) calls KosmiranPage.
 "use strict";
 
@@ -12,7 +13,7 @@ const KosmiranPage = (() => {
   const screenBox = $("screen-box");
 
   // Input kinds as the web host numbers them.
-  const KEY = 1, MOVE = 2, BUTTON = 3, LINK_REQUEST = 4;
+  const KEY = 1, MOVE = 2, BUTTON = 3, LINK_REQUEST = 4, ALMANAC_REQUEST = 5;
   const VIEW_KEY = "kosmiran-view", ZONE_KEY = "kosmiran-zone";
 
   const queue = [];
@@ -413,6 +414,65 @@ const KosmiranPage = (() => {
     } catch (e) { /* no clipboard here: the link is shown to copy */ }
   }
 
+  // --- the almanac of the sky on the screen ----------------------------------
+
+  $("almanac-view").addEventListener("click", () => {
+    if ($("almanac").hidden) push({ kind: ALMANAC_REQUEST });
+    else $("almanac").hidden = true;
+  });
+
+  // The JSON of kosmiran-shot --almanac --json, as a table: a row a body,
+  // then the twilights and the Moon's phase.
+  function showAlmanac(json) {
+    let day;
+    try {
+      day = JSON.parse(json);
+    } catch (e) {
+      day = { error: "no almanac for this view" };
+    }
+    const panel = $("almanac"), table = $("almanac-table");
+    table.replaceChildren();
+    // A row of cells; a sentence in place of the times spans them.
+    const row = (cells, header) => {
+      const tr = document.createElement("tr");
+      for (const text of cells) {
+        const cell = document.createElement(header ? "th" : "td");
+        cell.textContent = text;
+        tr.append(cell);
+      }
+      table.append(tr);
+    };
+    const sentence = (name, text) => {
+      row([name, text]);
+      table.lastChild.lastChild.colSpan = 4;
+    };
+    if (!day.bodies) {
+      $("almanac-said").textContent = "Almanac: " + (day.error || "none for this view");
+      panel.hidden = false;
+      return;
+    }
+    const offset = day.utc_offset_h, sign = offset < 0 ? "−" : "+";
+    const hours = Math.floor(Math.abs(offset)), minutes = Math.round((Math.abs(offset) - hours) * 60);
+    $("almanac-said").textContent =
+      `Almanac for ${day.date} at ${day.latitude.toFixed(2)}, ${day.longitude.toFixed(2)}, local time ` +
+      `(UT ${sign} ${hours}:${String(minutes).padStart(2, "0")}); precise model, upper limb of the Sun ` +
+      "and the Moon, refraction at the horizon, the Moon's parallax";
+    row(["", "rises", "transit", "altitude", "sets"], true);
+    const time = t => t || "–";
+    for (const b of day.bodies) {
+      if (b.all_day === "does not rise") sentence(b.name, "does not rise");
+      else if (b.all_day === "does not set") row([b.name, "does not set", time(b.transit), `${b.transit_altitude_deg.toFixed(1)}°`, ""]);
+      else row([b.name, time(b.rise), time(b.transit), b.transit ? `${b.transit_altitude_deg.toFixed(1)}°` : "", time(b.set)]);
+    }
+    for (const t of day.twilight || []) {
+      const depression = { civil: 6, nautical: 12, astronomical: 18 }[t.kind];
+      if (t.sun_stays) sentence(`${t.kind} twilight`, `the Sun stays ${t.sun_stays} −${depression}°`);
+      else row([`${t.kind} twilight`, time(t.begins), "", "", time(t.ends)]);
+    }
+    if (day.moon) sentence("Moon at noon", `${day.moon.phase}, ${Math.round(day.moon.lit_fraction * 100)}% lit`);
+    panel.hidden = false;
+  }
+
   // A shared link's view becomes the person's own, and opens as such.
   function keepView(address) {
     storage.set(VIEW_KEY, address || currentView);
@@ -726,7 +786,7 @@ const KosmiranPage = (() => {
 
   // After the end, what needs the program; after a stop, all but Start again.
   function disableControls(all) {
-    const selector = all ? "#controls button, #controls input" : "#commands button, #entry button, #entry input, #link-view";
+    const selector = all ? "#controls button, #controls input" : "#commands button, #entry button, #entry input, #link-view, #almanac-view";
     for (const control of document.querySelectorAll(selector)) control.disabled = !control.closest("#ended");
   }
 
@@ -788,6 +848,7 @@ const KosmiranPage = (() => {
     message,
     offerCapture,
     showLink,
+    showAlmanac,
     ended,
     stopped,
     opens,

@@ -13,6 +13,7 @@
 #include "data/arrays.h"
 #include "data/files.h"
 #include "pc/keys.h"
+#include "shot/almanac.h"
 #include "shot/run_plan.h"
 
 namespace web {
@@ -158,6 +159,17 @@ std::string address_of_view() {
   view.box_planet = drawn->box_planet;
   view.keys = drawn->keys;
   return address_of(view);
+}
+
+std::string almanac_of_view() {
+  std::string json, error;
+  if (shot::almanac_text("", true, json, error)) return json;
+  std::string quoted;
+  for (const char c : error) {
+    if (c == '"' || c == '\\') quoted += '\\';
+    if (static_cast<unsigned char>(c) >= ' ') quoted += c;
+  }
+  return "{\"error\": \"" + quoted + "\"}";
 }
 
 }  // namespace web

@@ -36,4 +36,9 @@ void view_settled();
 // "Link to this view": the address of what is on the screen.
 std::string address_of_view();
 
+// "Almanac": the day's rise, transit and set at the date and place of the
+// program, as kosmiran-shot --almanac --json prints them, or
+// {"error": "..."} where the precise model does not cover the date.
+std::string almanac_of_view();
+
 }  // namespace web

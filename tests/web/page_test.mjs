@@ -196,6 +196,33 @@ check("a view at the map's last year links to itself", async page => {
   expect((await page.canvasData()) === before, "the link shows another picture");
 });
 
+// The almanac button: kosmiran-shot's almanac of the date and place on the
+// screen, and the picture as it was.
+check("the almanac shows kosmiran-shot's rise, transit and set for the view", async page => {
+  await page.open("/#" + jupiter);
+  await page.waitIdle();
+  const before = await page.canvasData();
+  await page.click("#almanac-view");
+  await page.waitFor(() => !document.getElementById("almanac").hidden);
+  const rows = await page.evaluate(() =>
+    [...document.querySelectorAll("#almanac-table tr")].map(tr => [...tr.cells].map(c => c.textContent)));
+  const native = JSON.parse(execFileSync(path.join(binDir, "kosmiran-shot"),
+    ["--almanac", "--json", ...jupiter.split("&").flatMap(w => ["--" + w.split("=")[0], w.split("=")[1]])],
+    { encoding: "utf8" }));
+  expect(native.bodies.length === 10, `native almanac: ${JSON.stringify(native)}`);
+  for (const b of native.bodies) {
+    const row = rows.find(r => r[0] === b.name);
+    const shown = row && [row[1], row[2], row[4]].join(" ");
+    expect(shown === [b.rise || "–", b.transit || "–", b.set || "–"].join(" "), `${b.name}: shown ${shown}, native ${JSON.stringify(b)}`);
+  }
+  const civil = rows.find(r => r[0] === "civil twilight");
+  expect(civil && civil[1] === native.twilight[0].begins && civil[4] === native.twilight[0].ends, `civil twilight ${civil}`);
+  await page.expectText("#almanac-said", "Almanac for 2020-12-21 at 48.20, 16.37");
+  expect((await page.canvasData()) === before, "the almanac changed the picture");
+  await page.click("#almanac-view");
+  expect(await page.evaluate(() => document.getElementById("almanac").hidden), "a second press hides it");
+});
+
 const badAddresses = [
   ["date=2020-13-01", "address: date=2020-13-01:"],
   ["lat=95", "a latitude from -90 to 90"],
