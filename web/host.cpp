@@ -6,6 +6,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "frontend/key_names.h"
@@ -25,8 +26,9 @@ constexpr double kFrameMs = 1000.0 / 60;
 constexpr int kWaitForEver = -1;
 
 // clang-format off
-EM_JS(void, page_present, (const uint8_t* rgba, int width_px, int height_px), {
-  KosmiranPage.present(new Uint8ClampedArray(HEAPU8.buffer, rgba, width_px * height_px * 4), width_px, height_px);
+EM_JS(void, page_present, (const uint8_t* rgba, int width_px, int height_px, int left, int top, int width, int height), {
+  KosmiranPage.present(new Uint8ClampedArray(HEAPU8.buffer, rgba, width_px * height_px * 4), width_px, height_px,
+                       left, top, width, height);
 });
 
 EM_JS(int, page_take_event, (int* numbers, char* name, int name_bytes), {
@@ -90,8 +92,23 @@ bool looks_for_input(pc::Poll why) {
   return why == pc::Poll::key_test || why == pc::Poll::key_read || why == pc::Poll::mouse_poll;
 }
 
-uint32_t rgba_of(uint32_t rgb) {
+constexpr uint32_t rgba_of(uint32_t rgb) {
   return 0xFF000000u | (rgb >> 16 & 0xFFu) | (rgb & 0xFF00u) | (rgb & 0xFFu) << 16;
+}
+
+constexpr std::array<uint32_t, 16> kRgbaPalette = [] {
+  std::array<uint32_t, 16> palette{};
+  for (std::size_t i = 0; i < palette.size(); ++i) palette[i] = rgba_of(frontend::kEgaPalette[i]);
+  return palette;
+}();
+
+// The eight pixels of one byte of the planes (plane p in byte p of `word`,
+// the leftmost pixel in the top bit) as the canvas's RGBA.
+void byte_to_rgba(uint32_t word, uint8_t* out) {
+  for (int bit = 7; bit >= 0; --bit, out += 4) {
+    const uint32_t index = (word >> bit & 1) | (word >> (bit + 7) & 2) | (word >> (bit + 14) & 4) | (word >> (bit + 21) & 8);
+    std::memcpy(out, &kRgbaPalette[index], 4);
+  }
 }
 
 }  // namespace
@@ -128,8 +145,10 @@ void WebHost::rest_until_retrace(double now_ms) {
 
 void WebHost::present() {
   last_present_ms_ = emscripten_get_now();
-  if (!shown_screen_.take_if_changed(pc::machine())) return;
-  frontend::render_screen(pc::machine(), frame_);
+  if (present_changed_bytes()) return;
+  const pc::MachineBlock& m = pc::machine();
+  if (!shown_screen_.take_if_changed(m)) return;
+  frontend::render_screen(m, frame_);
   rgba_.resize(frame_.pixels.size() * 4);
   auto* out = rgba_.data();
   for (const uint32_t rgb : frame_.pixels) {
@@ -137,8 +156,59 @@ void WebHost::present() {
     std::memcpy(out, &rgba, 4);
     out += 4;
   }
-  page_present(rgba_.data(), frame_.width_px, frame_.height_px);
+  page_present(rgba_.data(), frame_.width_px, frame_.height_px, 0, 0, frame_.width_px, frame_.height_px);
   mirror_text_screen();
+  // A graphics screen: the next presents need only what changes on it.
+  const pc::ModeGeometry g = frontend::shown_geometry(m.video_mode);
+  planar_shown_ = g.kind == pc::ModeKind::planar;
+  if (!planar_shown_) return;
+  shown_mode_ = m.video_mode;
+  shown_generation_ = m.mode_generation;
+  shown_words_.assign(m.vram.begin(), m.vram.begin() + g.width_px / 8 * g.height_px);
+}
+
+// The same graphics screen as presented last: only the bytes of the planes
+// that changed since are turned into the canvas's pixels, and only the
+// rectangles around them handed to the canvas, one for each run of rows
+// with changes (an animation moves a few points a frame). False when the
+// screen must be made anew.
+bool WebHost::present_changed_bytes() {
+  const pc::MachineBlock& m = pc::machine();
+  if (!planar_shown_ || m.video_mode != shown_mode_ || m.mode_generation != shown_generation_) return false;
+  const pc::ModeGeometry g = frontend::shown_geometry(m.video_mode);
+  const int row_bytes = g.width_px / 8;
+  struct Rectangle {
+    int first_row = -1, last_row = -1, first_byte = 0, last_byte = 0;
+  } run;
+  auto show = [&] {
+    if (run.first_row < 0) return;
+    page_present(rgba_.data(), g.width_px, g.height_px, 8 * run.first_byte, run.first_row,
+                 8 * (run.last_byte - run.first_byte + 1), run.last_row - run.first_row + 1);
+    run = {};
+  };
+  for (int row = 0; row < g.height_px; ++row) {
+    int first = row_bytes, last = -1;
+    for (int column = 0; column < row_bytes; ++column) {
+      const std::size_t i = static_cast<std::size_t>(row * row_bytes + column);
+      if (m.vram[i] == shown_words_[i]) continue;
+      shown_words_[i] = m.vram[i];
+      byte_to_rgba(m.vram[i], &rgba_[i * 32]);
+      first = std::min(first, column);
+      last = column;
+    }
+    if (last < 0) {
+      show();
+      continue;
+    }
+    if (run.first_row < 0) run = {row, row, first, last};
+    run.last_row = row;
+    run.first_byte = std::min(run.first_byte, first);
+    run.last_byte = std::max(run.last_byte, last);
+  }
+  show();
+  // The copy of the whole screen no longer holds what is shown.
+  shown_screen_.forget();
+  return true;
 }
 
 // The text of a text mode's screen (the help pages), row by row without

@@ -60,12 +60,18 @@ class WebHost final : public pc::Host {
   void follow_wall_clock(double now_ms, uint64_t at_most_us = UINT64_MAX);
   void rest_until_retrace(double now_ms);
   void mirror_text_screen();
+  bool present_changed_bytes();
 
   std::optional<frontend::ScriptPlayer> player_;
   WebRequests requests_;
   frontend::ScreenCopy shown_screen_;
   frontend::Frame frame_;
   std::vector<uint8_t> rgba_;
+  // The planes as the canvas shows them, while it shows a graphics screen.
+  bool planar_shown_ = false;
+  uint16_t shown_mode_ = 0;
+  uint32_t shown_generation_ = 0;
+  std::vector<uint32_t> shown_words_;
   std::string printed_line_, mirrored_screen_;
   bool looked_for_input_ = false;
   double start_ms_ = 0, last_present_ms_ = 0, input_taken_ms_ = 0;

@@ -134,7 +134,9 @@ const KosmiranPage = (() => {
   addEventListener("resize", fitScale);
   fitScale();
 
-  function present(rgba, width, height) {
+  // The machine's screen in `rgba`, of which the rectangle of `changed`
+  // (left, top, width, height) has changed.
+  function present(rgba, width, height, ...changed) {
     if (canvas.width !== width || canvas.height !== height) {
       canvas.width = width;
       canvas.height = height;
@@ -147,7 +149,7 @@ const KosmiranPage = (() => {
       fitScale();
     }
     // The pixels are a view of the machine's memory: the canvas copies them.
-    context.putImageData(new ImageData(rgba, width, height), 0, 0);
+    context.putImageData(new ImageData(rgba, width, height), 0, 0, ...changed);
   }
 
   // --- keys -------------------------------------------------------------------

@@ -27,7 +27,10 @@ const browser = await launchPage(path.join(work, "profile"));
 const page = await browser.page(server.url, work);
 
 const loads = [];
+// Each open starts afresh: a page opened again goes back to the view it
+// was left on, past the title.
 for (let i = 0; i < 5; ++i) {
+  await page.fresh();
   await page.open("/");
   loads.push((await page.progress()).firstWaitMs);
 }
@@ -78,6 +81,7 @@ function redrawBench(names, repetitions) {
 // Like for like: the page's redraw after a date step typed 20 ms after the
 // program last waited, and the native redraw after a pause of 20 ms, in
 // turn, five times each.
+await page.fresh();
 await page.open("/");
 await page.type(["x", "F2"]);
 const paused = { page: [], native: [] };
@@ -93,6 +97,7 @@ const models = [
   { name: "precise", open: "/#precise", keys: [], benchmark: "BM_PreciseRedrawAfterDateStep" },
 ];
 for (const model of models) {
+  await page.fresh();
   await page.open(model.open);
   await page.type(model.keys);
   model.stepMs = await workOf("D");
