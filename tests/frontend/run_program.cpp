@@ -27,6 +27,13 @@ pid_t start_program(const std::string& program, const std::vector<std::string>& 
   return pid;
 }
 
+pid_t ended_process_id() {
+  const pid_t pid = fork();
+  if (pid == 0) _exit(0);
+  waitpid(pid, nullptr, 0);
+  return pid;
+}
+
 int exit_status(pid_t pid) {
   int status = 0;
   return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -22,6 +22,10 @@ struct RunResult {
 pid_t start_program(const std::string& program, const std::vector<std::string>& args,
                     const std::string& directory);
 
+// The id of a process that has ended (and been waited for), for leftovers
+// that name a process which is gone.
+pid_t ended_process_id();
+
 // Waits for the child `pid`: its exit status, or -1 when it did not exit
 // normally.
 int exit_status(pid_t pid);

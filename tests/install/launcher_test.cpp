@@ -3,7 +3,6 @@
 // folders, its list of copies missing or damaged, a disk that fills, the
 // leftovers of a start that was killed.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -24,14 +23,6 @@ Installed install(const std::string& label = "") {
   const std::string dir = test_directory(label);
   EXPECT_EQ(install_build(dir), "");
   return {dir, dir + "/prefix/bin/kosmiran", dir + "/prefix/share/kosmiran"};
-}
-
-// The id of a process that has ended.
-pid_t gone_process() {
-  const pid_t pid = fork();
-  if (pid == 0) _exit(0);
-  waitpid(pid, nullptr, 0);
-  return pid;
 }
 
 // The shell `commands` in a mount namespace of their own (so that what they
@@ -122,7 +113,7 @@ TEST(LauncherHostile, AFileTheUserChangedIsKeptWhenTheListOfCopiesIsMissingOrDam
 TEST(LauncherHostile, LeftoversOfAKilledStartGoAndThoseOfARunningOneStay) {
   const Installed in = install();
   const std::string home = in.dir + "/home", folder = home + "/.local/share/kosmiran";
-  const std::string dead = std::to_string(gone_process()), alive = std::to_string(getpid());
+  const std::string dead = std::to_string(ended_process_id()), alive = std::to_string(getpid());
   fs::create_directories(folder);
   for (const std::string name : {"bs2000.dat.", ".shipped.", "kosmfind.dat."}) {
     write_file(folder + "/" + name + dead, "");

@@ -84,14 +84,6 @@ TEST(ShotHostile, AnEmptyTemporaryFolderNameMeansTmpAndAFullOneIsNamedAsFull) {
   EXPECT_FALSE(fs::exists(dir + "/full.png"));
 }
 
-// The id of a process that has ended.
-pid_t gone_process() {
-  const pid_t pid = fork();
-  if (pid == 0) _exit(0);
-  waitpid(pid, nullptr, 0);
-  return pid;
-}
-
 // kosmiran-shot making `name` in `dir`: a PNG, or a GIF of two frames; its
 // temporary folder in `temporary` when given.
 RunResult make(const std::string& dir, const std::string& name, const std::string& temporary = "") {
@@ -171,7 +163,7 @@ TEST(ShotHostile, OutputsReplaceWhatTheirNameLeadsToKeepingItsMode) {
 
 TEST(ShotHostile, LeftoversOfKilledRunsGoWithTheNextRunAndThoseOfLiveOnesStay) {
   const std::string dir = test_directory(), temporary = dir + "/tmp";
-  const std::string dead = std::to_string(gone_process()), alive = std::to_string(getpid());
+  const std::string dead = std::to_string(ended_process_id()), alive = std::to_string(getpid());
   fs::create_directories(temporary + "/kosmiran-shot-" + dead + "-Ab12Cd");
   write_file(temporary + "/kosmiran-shot-" + dead + "-Ab12Cd/bs2000.dat", "copied data");
   fs::create_directories(temporary + "/kosmiran-shot-" + alive + "-Ef34Gh");
