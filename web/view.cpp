@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fstream>
 #include <optional>
+#include <string_view>
 
 #include "astro/calendar.h"
 #include "control/state.h"
@@ -164,6 +165,9 @@ std::string address_of_view() {
 std::string almanac_of_view() {
   std::string json, error;
   if (shot::almanac_text("", true, json, error)) return json;
+  // The command line's refusal, without the option the page has no use for.
+  constexpr std::string_view kOption = "--almanac: ";
+  if (error.rfind(kOption, 0) == 0) error.erase(0, kOption.size());
   std::string quoted;
   for (const char c : error) {
     if (c == '"' || c == '\\') quoted += '\\';

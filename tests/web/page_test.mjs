@@ -221,6 +221,11 @@ check("the almanac shows kosmiran-shot's rise, transit and set for the view", as
   expect((await page.canvasData()) === before, "the almanac changed the picture");
   await page.click("#almanac-view");
   expect(await page.evaluate(() => document.getElementById("almanac").hidden), "a second press hides it");
+  // Outside the precise model's years: one sentence instead of the table.
+  await page.open("/#date=0900-06-01&time=12:00");
+  await page.waitIdle();
+  await page.click("#almanac-view");
+  await page.expectText("#almanac-said", "Almanac: the precise model covers the years 1000 to 2999");
 });
 
 const badAddresses = [
