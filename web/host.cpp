@@ -11,7 +11,9 @@
 
 #include "frontend/key_names.h"
 #include "frontend/poll_time.h"
+#include "pc/bios/modes.h"
 #include "pc/pc.h"
+#include "web/screen_text.h"
 
 namespace web {
 namespace {
@@ -84,9 +86,7 @@ int ms_to_next_frame() {
   return static_cast<int>(due_in_us > kTimerLateUs ? (due_in_us - kTimerLateUs) / 1000 : 0);
 }
 
-// A text mode's screen: 25 rows of 80 columns of character and attribute.
-constexpr int kTextColumns = 80, kTextRows = 25;
-bool text_mode(uint16_t mode) { return mode <= 3 || mode == 7; }
+bool text_mode(uint16_t mode) { return pc::mode_geometry(mode).kind == pc::ModeKind::text; }
 
 bool looks_for_input(pc::Poll why) {
   return why == pc::Poll::key_test || why == pc::Poll::key_read || why == pc::Poll::mouse_poll;
@@ -157,7 +157,7 @@ void WebHost::present() {
     out += 4;
   }
   page_present(rgba_.data(), frame_.width_px, frame_.height_px, 0, 0, frame_.width_px, frame_.height_px);
-  mirror_text_screen();
+  screen_changed_ = true;
   // A graphics screen: the next presents need only what changes on it.
   const pc::ModeGeometry g = frontend::shown_geometry(m.video_mode);
   planar_shown_ = g.kind == pc::ModeKind::planar;
@@ -184,6 +184,7 @@ bool WebHost::present_changed_bytes() {
     if (run.first_row < 0) return;
     page_present(rgba_.data(), g.width_px, g.height_px, 8 * run.first_byte, run.first_row,
                  8 * (run.last_byte - run.first_byte + 1), run.last_row - run.first_row + 1);
+    screen_changed_ = true;
     run = {};
   };
   for (int row = 0; row < g.height_px; ++row) {
@@ -211,27 +212,16 @@ bool WebHost::present_changed_bytes() {
   return true;
 }
 
-// The text of a text mode's screen (the help pages), row by row without
-// trailing blanks, for the page's live region.
-void WebHost::mirror_text_screen() {
-  const pc::MachineBlock& machine = pc::machine();
-  if (!text_mode(machine.video_mode)) {
-    mirrored_screen_.clear();
-    return;
-  }
-  std::string text;
-  for (int row = 0; row < kTextRows; ++row) {
-    std::string line;
-    for (int col = 0; col < kTextColumns; ++col) {
-      const auto c = static_cast<unsigned char>(machine.text[(row * kTextColumns + col) * 2]);
-      line += c >= 0x20 && c < 0x7F ? static_cast<char>(c) : ' ';
-    }
-    line.erase(line.find_last_not_of(' ') + 1);
-    if (!line.empty()) text += line + "\n";
-  }
+// The screen's text for the page's live region, when it has changed: once
+// the program waits after input, or for good (an animation that times its
+// frames is read at its next input, not at every frame).
+void WebHost::mirror_screen_text() {
+  if (!screen_changed_ || (timing_ && !input_since_mirror_)) return;
+  screen_changed_ = input_since_mirror_ = false;
+  std::string text = screen_text(pc::machine(), rgba_);
   if (text == mirrored_screen_) return;
-  mirrored_screen_ = text;
-  page_text_screen(text.c_str());
+  mirrored_screen_ = std::move(text);
+  page_text_screen(mirrored_screen_.c_str());
 }
 
 void WebHost::console_text(char c, bool text_mode) {
@@ -274,6 +264,7 @@ void WebHost::take_page_input() {
     }
     looking_ = false;
     input_taken_ms_ = emscripten_get_now();
+    input_since_mirror_ = true;
   }
 }
 
@@ -324,6 +315,7 @@ void WebHost::poll(pc::Poll why) {
     const double work_ms = now_ms - input_taken_ms_;
     if (requests_.settled) requests_.settled(why, player_.has_value());
     present();
+    mirror_screen_text();
     // Nothing runs until the page has input for the program, unless the
     // program times something, or the address's keys are still to come.
     page_wait_for_input(player_ ? 0 : timing_ ? ms_to_next_frame() : kWaitForEver, work_ms);

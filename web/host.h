@@ -59,7 +59,7 @@ class WebHost final : public pc::Host {
   // Moves the machine's clock on to `now_ms`, by at most `at_most_us`.
   void follow_wall_clock(double now_ms, uint64_t at_most_us = UINT64_MAX);
   void rest_until_retrace(double now_ms);
-  void mirror_text_screen();
+  void mirror_screen_text();
   bool present_changed_bytes();
 
   std::optional<frontend::ScriptPlayer> player_;
@@ -73,6 +73,7 @@ class WebHost final : public pc::Host {
   uint32_t shown_generation_ = 0;
   std::vector<uint32_t> shown_words_;
   std::string printed_line_, mirrored_screen_;
+  bool screen_changed_ = false, input_since_mirror_ = true;
   bool looked_for_input_ = false;
   double start_ms_ = 0, last_present_ms_ = 0, input_taken_ms_ = 0;
   uint64_t advanced_us_ = 0;

@@ -80,14 +80,19 @@ const KosmiranPage = (() => {
     fitScale();
   }
 
-  // The program's text for screen readers: a text screen whole, printed
-  // lines as they come.
+  // The program's text for screen readers: of each screen as it waits for
+  // input, the rows that are new (a help page whole, a menu, a message, the
+  // date line after a step); the lines it prints in a text mode are kept
+  // for the end of the run.
   const screenText = $("screen-text");
+  let shownRows = new Set();
   function textScreen(text) {
-    screenText.textContent = text;
+    const rows = text.split("\n").filter(r => r.trim());
+    const fresh = rows.filter(r => !shownRows.has(r));
+    shownRows = new Set(rows);
+    if (fresh.length) screenText.textContent = fresh.join("\n");
   }
   function printed(line, textMode) {
-    if (line.trim()) screenText.textContent = line;
     if (textMode) printedLines.push(line);
   }
 

@@ -356,11 +356,17 @@ check("keyboards: Tab leaves the canvas, Enter acts on a button, Esc leaves the 
   await page.settleAll();
   expect((await page.canvasData()) === before, "Esc did not leave the find prompt as it was");
   await page.expectCanvas(headlessPicture("keyboard", "keyboard", scriptOf([...toMap, "D"]), { settings }));
+  // The screen's new text in the live region: a message, then a menu.
+  await page.type(["f", "X", "y", "z", "Enter"]);
+  await page.expectText("#screen-text", "Xyz is not recognized\nHit ENTER or f to continue");
+  await page.type(["Enter"]);
   // The Variable Menu's value typed through the page's text field.
   await page.click("[data-key=v]");
+  await page.expectText("#screen-text", "Select Item(s) to Change");
   await page.page.type("#entry-text", "1999");
   await page.click("#type-value");
-  await page.expectCanvas(headlessPicture("keyboard", "keyboard-menu", scriptOf([...toMap, "D", "v", ..."1999", "Enter"]), { settings }));
+  await page.expectCanvas(headlessPicture("keyboard", "keyboard-menu",
+    scriptOf([...toMap, "D", "f", "X", "y", "z", "Enter", "Enter", "v", ..."1999", "Enter"]), { settings }));
   await page.type(["Esc"]);
   const kept = await page.evaluate(() => [["r", true], ["l", true], ["f", true], ["p", true], ["s", true], ["d", true]]
     .map(([key, ctrl]) => new KeyboardEvent("keydown", { key, code: "Key" + key.toUpperCase(), ctrlKey: ctrl, bubbles: true, cancelable: true }))
