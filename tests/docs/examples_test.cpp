@@ -1,6 +1,7 @@
-// The examples of the README and the man pages run as a reader would run
-// them, top to bottom in a folder of their own: each command must end with
-// status 0 and leave the pictures it names. A broken example fails here.
+// The examples of the README, ARCHITECTURE.md and the man pages run as a
+// reader would run them, top to bottom in a folder of their own: each command
+// must end with status 0 and leave the pictures it names, so that a broken
+// example fails here.
 #include "tests/docs/examples.h"
 
 #include <gtest/gtest.h>
@@ -13,12 +14,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The documents whose examples are run: the README and every man page.
+// The documents whose examples are run: the README, the architecture and
+// every man page.
 std::vector<std::string> documents() {
-  std::vector<std::string> names{"README.md"};
+  std::vector<std::string> names{"README.md", "ARCHITECTURE.md"};
   for (const fs::directory_entry& e : fs::directory_iterator(std::string(KOSMIRAN_SOURCE) + "/desktop/man"))
     if (e.path().string().ends_with(".1.md")) names.push_back("desktop/man/" + e.path().filename().string());
-  std::sort(names.begin() + 1, names.end());
+  std::sort(names.begin() + 2, names.end());
   return names;
 }
 
