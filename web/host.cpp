@@ -224,8 +224,14 @@ void WebHost::mirror_screen_text() {
   page_text_screen(mirrored_screen_.c_str());
 }
 
+// A line ends at its line feed, or where the mode changes under it.
 void WebHost::console_text(char c, bool text_mode) {
   if (c == '\r') return;
+  if (!printed_line_.empty() && text_mode != printed_in_text_mode_) {
+    page_printed(printed_line_.c_str(), printed_in_text_mode_);
+    printed_line_.clear();
+  }
+  printed_in_text_mode_ = text_mode;
   if (c != '\n') {
     printed_line_ += c;
     return;

@@ -73,6 +73,7 @@ class WebHost final : public pc::Host {
   uint32_t shown_generation_ = 0;
   std::vector<uint32_t> shown_words_;
   std::string printed_line_, mirrored_screen_;
+  bool printed_in_text_mode_ = false;
   bool screen_changed_ = false, input_since_mirror_ = true;
   bool looked_for_input_ = false;
   double start_ms_ = 0, last_present_ms_ = 0, input_taken_ms_ = 0;

@@ -92,6 +92,8 @@ const KosmiranPage = (() => {
     shownRows = new Set(rows);
     if (fresh.length) screenText.textContent = fresh.join("\n");
   }
+  // What the program says as it ends: the lines it printed in a text mode
+  // since it last showed a graphics screen.
   function printed(line, textMode) {
     if (textMode) printedLines.push(line);
   }
@@ -142,6 +144,7 @@ const KosmiranPage = (() => {
   // The machine's screen in `rgba`, of which the rectangle of `changed`
   // (left, top, width, height) has changed.
   function present(rgba, width, height, ...changed) {
+    if (height !== 400) printedLines.length = 0;  // a graphics screen, not text mode's 640 x 400
     if (canvas.width !== width || canvas.height !== height) {
       canvas.width = width;
       canvas.height = height;

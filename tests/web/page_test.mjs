@@ -89,7 +89,7 @@ check("the view outlasts a reload without a quit, and a quit still keeps the set
   await page.type(["q"]);
   await page.waitEnded();
   await page.expectText("#ended", "has ended");
-  await page.expectText("#ended", "Current parameters have been saved as defaults");
+  await page.expectText("#ended", "KOSMIRAN has ended.\nCurrent parameters have been saved as defaults\nReturned to video mode 3");
   const stored = await page.evaluate(() => new TextDecoder().decode(Module.FS.readFile("/store/kosmini.dat")));
   headlessPicture("home", "sirius-quit", [...scriptOf([...toSirius, "r", "s"]), "key q"]);
   expect(stored === fs.readFileSync(path.join(work, "home", "kosmini.dat"), "utf8"), `stored settings ${stored}`);
