@@ -407,7 +407,14 @@ check("a quit in a shared link's sky says the view is not stored, and Keep this 
   await page.open("/#" + jupiterFind);
   await page.waitIdle();
   const shown = await page.canvasData();
-  await page.type(["q"]);
+  // The Esc button asks first: "Go on" sends nothing, "Send Esc" ends it.
+  const { given } = await page.progress();
+  await page.click("#quit");
+  expect(await page.evaluate(() => document.getElementById("confirm-quit").open), "the Esc button did not ask");
+  await page.click("#confirm-quit-no");
+  expect((await page.progress()).given === given, "Go on sent a key");
+  await page.click("#quit");
+  await page.click("#confirm-quit-yes");
   await page.waitEnded();
   await page.expectText("#ended", "The shared view is not stored");
   await page.clickAndReload("#keep-view");
