@@ -5,17 +5,13 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <iterator>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "control/state.h"
 #include "data/files.h"
-#include "data/settingfields.h"
 #include "pc/host.h"
 #include "pc/pc.h"
 #include "shot/run_plan.h"
@@ -85,22 +81,6 @@ void settled(pc::Poll why, bool scripted) {
   web::keep_view(address);
 }
 
-// The layers the settings show by default, as an address's switches.
-std::string shipped_layers(const std::string& settings) {
-  std::istringstream in(settings);
-  std::vector<std::string> values{std::istream_iterator<std::string>(in), std::istream_iterator<std::string>()};
-  if (values.size() != setting::count) return "";
-  std::string layers;
-  const std::pair<setting::Field, const char*> switches[] = {{setting::condefault, "figures"},
-                                                            {setting::labdefault, "labels"},
-                                                            {setting::griddefault, "grid"},
-                                                            {setting::boxdefault, "boxes"},
-                                                            {setting::statdefault, "status"}};
-  for (const auto& [field, name] : switches)
-    if (values[field] != "0") layers += std::string("&") + name;
-  return layers;
-}
-
 // The address read as a view onto `base` settings, with the constellation
 // checked in the catalogue of the working folder; false with one line.
 bool open_view(const std::string& address, const std::string& base, web::PageView& view, std::string& settings,
@@ -141,10 +121,10 @@ int main() {
                     "). The stored settings are used instead.")
                        .c_str());
   } else if (!fs::exists(stored)) {
-    // A first visit: now at the place of the browser's zone, with the layers
-    // of the shipped settings.
+    // A first visit: now at the place of the browser's zone, the rest as the
+    // shipped settings have it.
     const std::string now = taken(page_first_visit());
-    opened = !now.empty() && open_view(now + shipped_layers(shipped), own, view, settings, error);
+    opened = !now.empty() && open_view(now, own, view, settings, error);
     if (!now.empty() && !opened) page_message((error + ". The shipped settings are used instead.").c_str());
   }
   if (!opened) settings = own;

@@ -511,8 +511,8 @@ const fixClock = at => {
 };
 const firstVisits = [
   // The zone's older name, as Chromium gives it, has the city of the zone.
-  { zone: "Asia/Katmandu", city: "Kathmandu", options: ["--date", "2024-03-20", "--time", "20:49:05", "--utc-offset", "5.75", "--lat", "27.7167", "--lon", "85.3167", "--figures", "--labels", "--boxes"] },
-  { zone: "Australia/Sydney", city: "Sydney", options: ["--date", "2024-03-21", "--time", "02:04:05", "--utc-offset", "11", "--lat", "-33.8667", "--lon", "151.2167", "--figures", "--labels", "--boxes"], firefox: true },
+  { zone: "Asia/Katmandu", city: "Kathmandu", options: ["--date", "2024-03-20", "--time", "20:49:05", "--utc-offset", "5.75", "--lat", "27.7167", "--lon", "85.3167"] },
+  { zone: "Australia/Sydney", city: "Sydney", options: ["--date", "2024-03-21", "--time", "02:04:05", "--utc-offset", "11", "--lat", "-33.8667", "--lon", "151.2167"], firefox: true },
 ];
 async function firstVisit(tab, v) {
   await tab.page.evaluateOnNewDocument(fixClock, testClock);
