@@ -75,16 +75,8 @@ EM_JS(void, page_text_screen, (const char* text), {
 });
 // clang-format on
 
-// The browser's timers come late by a millisecond or two: a wait for time
-// ends this long before the display's next frame, so that the retrace is
-// not missed (a wait for the retrace rests the rest of the way).
-constexpr uint64_t kTimerLateUs = 2000;
-
-// A wait for time, in ms: until shortly before the next frame starts.
-int ms_to_next_frame() {
-  const uint64_t due_in_us = pc::kFrameUs - pc::machine().time_us % pc::kFrameUs;
-  return static_cast<int>(due_in_us > kTimerLateUs ? (due_in_us - kTimerLateUs) / 1000 : 0);
-}
+// Until the display's next frame starts, in machine time.
+uint64_t us_to_next_frame() { return pc::kFrameUs - pc::machine().time_us % pc::kFrameUs; }
 
 bool text_mode(uint16_t mode) { return pc::mode_geometry(mode).kind == pc::ModeKind::text; }
 
@@ -302,7 +294,8 @@ bool WebHost::program_waits(pc::Poll why) {
 
 void WebHost::poll(pc::Poll why) {
   const double now_ms = emscripten_get_now();
-  follow_wall_clock(now_ms);
+  if (!(hold_clock_ && why == pc::Poll::retrace)) follow_wall_clock(now_ms);
+  hold_clock_ = false;
   if (player_) {
     // The script's keys are the view's too: those it put in the buffer.
     const pc::MachineBlock& machine = pc::machine();
@@ -324,12 +317,22 @@ void WebHost::poll(pc::Poll why) {
     mirror_screen_text();
     // Nothing runs until the page has input for the program, unless the
     // program times something, or the address's keys are still to come.
-    page_wait_for_input(player_ ? 0 : timing_ ? ms_to_next_frame() : kWaitForEver, work_ms);
-    looking_ = false;
+    const uint64_t due_in_us = us_to_next_frame();
+    page_wait_for_input(player_ ? 0 : timing_ ? static_cast<int>((due_in_us + 999) / 1000) : kWaitForEver, work_ms);
     // The screen is as presented before the wait: the next frame is due a
     // frame from now, not at once.
     last_present_ms_ = emscripten_get_now();
-    follow_wall_clock(last_present_ms_);
+    // A program that times something woke at the next frame: the machine's
+    // clock stands at its start, where a retrace poll right after finds it
+    // (the browser's timers come a millisecond or two late, past the
+    // retrace).
+    if (timing_) {
+      follow_wall_clock(last_present_ms_, due_in_us);
+      hold_clock_ = true;
+    } else {
+      follow_wall_clock(last_present_ms_);
+    }
+    looking_ = false;
     take_page_input();
     return;
   }

@@ -84,6 +84,9 @@ class WebHost final : public pc::Host {
   bool looking_ = false;
   uint64_t looked_us_ = 0;
   bool timing_ = false;
+  // The clock stands at a frame's start for the retrace poll that follows
+  // a timed wait.
+  bool hold_clock_ = false;
 };
 
 }  // namespace web
