@@ -942,6 +942,7 @@ for (const type of ["error", "unhandledrejection"]) {
 var Module = {
   print: text => console.log(text),
   printErr: text => console.error(text),
-  setStatus: text => KosmiranPage.loading(text && text.replace(/^Downloading data\.\.\./, "Loading KOSMIRAN…")),
+  // The loader's own words, but for how much of the data has come.
+  setStatus: text => /^Downloading data/.test(text || "") && KosmiranPage.loading(text.replace(/^Downloading data\.\.\./, "Loading KOSMIRAN…")),
   onAbort: what => KosmiranPage.stopped(String(what)),
 };
