@@ -427,31 +427,39 @@ check("a quit in a shared link's sky says the view is not stored, and Keep this 
 // the sky of the view on the screen; the page says what it took.
 check("the place field and Now set the sky without typing numbers", async () => {
   const tab = await browser.page(server.url, work);
-  await tab.page.emulateTimezone("Europe/Vienna");
-  await tab.page.evaluateOnNewDocument(fixClock, testClock);
-  await tab.open("/#" + jupiter);
-  await tab.waitIdle();
-  const fetchedBefore = await tab.evaluate(() => performance.getEntriesByType("resource").some(e => e.name.endsWith("places.txt")));
-  expect(!fetchedBefore, "the gazetteer was fetched before the place field was used");
-  await tab.page.type("#place", "Madras, US");
-  await tab.clickAndReload("#go-place");
-  await tab.waitIdle();
-  await tab.expectText("#first-visit", "The sky of Madras, Oregon, US (America/Los_Angeles).");
-  const madras = await tab.link();
-  expect(/date=2020-12-21&time=17:30:00&utc-offset=-8&lat=44.6335&lon=-121.1295&/.test(madras), `after the place: ${madras}`);
-  await tab.clickAndReload("#now");
-  await tab.waitIdle();
-  const now = await tab.link();
-  expect(/date=2024-03-20&time=08:04:05&utc-offset=-7&lat=44.6335&lon=-121.1295&/.test(now), `after Now: ${now}`);
-  // Here: the browser's location, asked for only now, in the browser's zone.
-  await tab.page.browserContext().overridePermissions(server.url, ["geolocation"]);
-  await tab.page.setGeolocation({ latitude: -33.8688, longitude: 151.2093 });
-  await tab.clickAndReload("#here");
-  await tab.waitIdle();
-  await tab.expectText("#first-visit", "The sky here: -33.8688, 151.2093.");
-  const here = await tab.link();
-  expect(/date=2024-03-20&time=08:04:05&utc-offset=1&lat=-33.8688&lon=151.2093&/.test(here), `after Here: ${here}`);
-  await tab.page.close();
+  try {
+    await tab.page.emulateTimezone("Europe/Vienna");
+    await tab.page.evaluateOnNewDocument(fixClock, testClock);
+    // An address's now, at a place, in the place's zone.
+    await tab.open("/#now&place=Sydney&find=Canopus");
+    await tab.waitIdle();
+    const sydney = await tab.link();
+    expect(/date=2024-03-21&time=02:04:05&utc-offset=11&lat=-33.8678&lon=151.2073&/.test(sydney), `now at Sydney: ${sydney}`);
+    await tab.open("/#" + jupiter);
+    await tab.waitIdle();
+    const fetchedBefore = await tab.evaluate(() => performance.getEntriesByType("resource").some(e => e.name.endsWith("places.txt")));
+    expect(!fetchedBefore, "the gazetteer was fetched before the place field was used");
+    await tab.page.type("#place", "Madras, US");
+    await tab.clickAndReload("#go-place");
+    await tab.waitIdle();
+    await tab.expectText("#first-visit", "The sky of Madras, Oregon, US (America/Los_Angeles).");
+    const madras = await tab.link();
+    expect(/date=2020-12-21&time=17:30:00&utc-offset=-8&lat=44.6335&lon=-121.1295&/.test(madras), `after the place: ${madras}`);
+    await tab.clickAndReload("#now");
+    await tab.waitIdle();
+    const now = await tab.link();
+    expect(/date=2024-03-20&time=08:04:05&utc-offset=-7&lat=44.6335&lon=-121.1295&/.test(now), `after Now: ${now}`);
+    // Here: the browser's location, asked for only now, in the browser's zone.
+    await tab.page.browserContext().overridePermissions(server.url, ["geolocation"]);
+    await tab.page.setGeolocation({ latitude: -33.8688, longitude: 151.2093 });
+    await tab.clickAndReload("#here");
+    await tab.waitIdle();
+    await tab.expectText("#first-visit", "The sky here: -33.8688, 151.2093.");
+    const here = await tab.link();
+    expect(/date=2024-03-20&time=08:04:05&utc-offset=1&lat=-33.8688&lon=151.2093&/.test(here), `after Here: ${here}`);
+  } finally {
+    await tab.page.close();
+  }
 });
 
 // Storage the browser does not have, or refuses.
@@ -466,18 +474,22 @@ const storageCases = [
 check("storage that is missing or blocked gets one plain sentence and the page runs", async page => {
   for (const [name, setUp] of storageCases) {
     const tab = await browser.page(server.url, work);
-    await tab.fresh();
-    await tab.page.emulateTimezone("UTC");
-    await tab.page.evaluateOnNewDocument(setUp);
-    await tab.open("/");
-    await tab.expectText("#message", "This browser keeps no site data for this page");
-    await tab.type(toMap);
-    await tab.expectCanvas("/reference/shipped.png");
-    await tab.type(["q"]);
-    await tab.waitEnded();
-    await tab.expectText("#ended", "Current parameters have been saved as defaults");
-    await tab.page.close();
-    void name;
+    try {
+      await tab.fresh();
+      await tab.page.emulateTimezone("UTC");
+      await tab.page.evaluateOnNewDocument(setUp);
+      await tab.open("/");
+      await tab.expectText("#message", "This browser keeps no site data for this page");
+      await tab.type(toMap);
+      await tab.expectCanvas("/reference/shipped.png");
+      await tab.type(["q"]);
+      await tab.waitEnded();
+      await tab.expectText("#ended", "Current parameters have been saved as defaults");
+    } catch (e) {
+      throw new Error(`${name}: ${e.message}`);
+    } finally {
+      await tab.page.close();
+    }
   }
 });
 
@@ -524,10 +536,13 @@ async function firstVisit(tab, v) {
 check("a first visit opens on now at the city of the browser's time zone (Chromium)", async () => {
   const v = firstVisits[0];
   const tab = await browser.page(server.url, work);
-  await tab.fresh();
-  await tab.page.emulateTimezone(v.zone);
-  await firstVisit(tab, v);
-  await tab.page.close();
+  try {
+    await tab.fresh();
+    await tab.page.emulateTimezone(v.zone);
+    await firstVisit(tab, v);
+  } finally {
+    await tab.page.close();
+  }
 });
 check("a first visit opens on now at the city of the browser's time zone (Firefox ESR)", async () => {
   const v = firstVisits[1];
