@@ -826,10 +826,9 @@ const KosmiranPage = (() => {
     }
     disableControls(false);
     $("ended-text").textContent = shared
-      ? "KOSMIRAN has ended. The shared view is not stored: keep it to open it again on the next visit."
+      ? "KOSMIRAN has ended. The shared view is not stored: \"Keep this view\" keeps it for the next visit."
       : "KOSMIRAN has ended." + (said ? "\n" + said : "");
     $("keep-view").hidden = !shared;
-    $("keep-view").disabled = false;
     $("ended").hidden = false;
     fitScale();
   }

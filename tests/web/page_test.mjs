@@ -407,6 +407,7 @@ check("a quit in a shared link's sky says the view is not stored, and Keep this 
   await page.open("/#" + jupiterFind);
   await page.waitIdle();
   const shown = await page.canvasData();
+  expect(await page.evaluate(() => !document.getElementById("keep-view").hidden), "a shared link offers no Keep this view");
   // The Esc button asks first: "Go on" sends nothing, "Send Esc" ends it.
   const { given } = await page.progress();
   await page.click("#quit");
