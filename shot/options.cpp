@@ -602,7 +602,7 @@ std::string usage_text() {
       "\nExamples:\n"
       "  kosmiran-shot --date 2020-12-21 --time 17:30 --lat 48.2 --lon 16.37 \\\n"
       "      --find Jupiter --zoom 8 -o conjunction.png\n"
-      "  kosmiran-shot --step day --frames 30 -o moon.gif\n"
+      "  kosmiran-shot --track Moon --step day --frames 30 -o moon.gif\n"
       "\nBad input ends with one line on standard error and status 2.\n";
   return text;
 }
