@@ -61,7 +61,6 @@ std::unique_ptr<WindowHost> WindowHost::create(const LaunchOptions& options, std
   }
   quiet.reset();
   std::unique_ptr<WindowHost> host(new WindowHost(options));
-  host->sdl_running_ = true;
   return host;
 }
 
@@ -93,13 +92,19 @@ void WindowHost::machine_powered_on() {
   advanced_us_ = 0;
 }
 
+// The window ends with the process, which the X server takes away with its
+// window and connections. SDL's own teardown is left out on purpose: it
+// destroys the window on one connection while a wake-up message SDL sent the
+// window over its second connection may not have been taken yet; the server
+// answers that message with an error, and Xlib's answer to an error is to
+// exit from inside the teardown (status 1, or a crash as the exit runs the
+// teardown again). Only the sound is stopped, so that no audio callback runs
+// while the process ends.
 void WindowHost::close_window() {
   speaker_.reset();
-  texture_.reset();
-  renderer_.reset();
-  window_.reset();
-  if (sdl_running_) SDL_Quit();
-  sdl_running_ = false;
+  static_cast<void>(texture_.release());
+  static_cast<void>(renderer_.release());
+  static_cast<void>(window_.release());
 }
 
 void WindowHost::open_speaker() {

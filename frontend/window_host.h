@@ -78,7 +78,6 @@ class WindowHost final : public WindowHostEntry {
   Clock::time_point last_pump_{}, last_present_{};
   ScreenCopy shown_screen_;  // what the window shows now
   EmptyLooks looks_;
-  bool sdl_running_ = false;
   bool told_scale_cap_ = false;  // the line that a --scale was capped, said once
 };
 
