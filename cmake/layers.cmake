@@ -189,7 +189,7 @@ kos_library(kos_window MODULE HOST NATIVE
     frontend/window_host.h frontend/window_host.cpp frontend/sdl_keys.h frontend/sdl_keys.cpp
     frontend/speaker_audio.h frontend/speaker_audio.cpp frontend/quiet_libraries.h
     frontend/quiet_libraries.cpp
-  PRIVATE_LINKS PkgConfig::SDL2 PkgConfig::X11)
+  PRIVATE_LINKS PkgConfig::SDL2)
 if(NOT EMSCRIPTEN)
   set_target_properties(kos_window PROPERTIES PREFIX "" OUTPUT_NAME kosmiran-window
                                               LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}

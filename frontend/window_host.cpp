@@ -2,9 +2,6 @@
 // sound and wall-clock time, all driven from the program's polls.
 #include "frontend/window_host.h"
 
-#include <X11/Xlib.h>
-#include <X11/Xproto.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -39,19 +36,6 @@ SDL_Renderer* create_renderer(SDL_Window* window) {
   return SDL_CreateRenderer(window, -1, 0);
 }
 
-// SDL wakes a thread that waits for events with an event it sends to the
-// window over a connection of its own to the X server; one that reaches the
-// server after the window has gone fails with BadWindow, reported when SDL
-// closes that connection at its end, where Xlib's default handler ends the
-// program from inside SDL (a crash). Such a failed wake-up is harmless and
-// passed over; every other error goes on to the handler that was there
-// before (SDL's own, while it runs, then Xlib's).
-XErrorHandler g_earlier_x_errors = nullptr;
-int on_x_error(Display* display, XErrorEvent* e) {
-  if (e->error_code == BadWindow && e->request_code == X_SendEvent) return 0;
-  return g_earlier_x_errors ? g_earlier_x_errors(display, e) : 0;
-}
-
 std::string upper(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return text;
@@ -62,9 +46,6 @@ std::string upper(std::string text) {
 std::unique_ptr<WindowHost> WindowHost::create(const LaunchOptions& options, std::string& error) {
   // Ctrl-C in the terminal should stop the process, not become a window close.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  // Before SDL starts: SDL puts back the handler it found when it quits,
-  // and the failed wake-up is reported as it closes its connections.
-  if (!g_earlier_x_errors) g_earlier_x_errors = XSetErrorHandler(on_x_error);
   std::optional<QuietLibraries> quiet(std::in_place);
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     error = std::string("cannot open a window: ") + SDL_GetError() + " (use --headless to run without one)";
