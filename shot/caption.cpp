@@ -67,13 +67,45 @@ bool discshown(int body) {
   return x < kOffMap && x >= 0 && x < g.scrwidth && y < horizbrdr[x];
 }
 
+// The lines in rows of `columns` cells: a piece that does not fit after the
+// ones before it starts the next row, without its leading blanks, and a piece
+// longer than a row is broken at its last blank that fits (at the row's end
+// when it has none).
+std::vector<CaptionLine> wrapped(const std::vector<CaptionLine>& lines, int columns) {
+  const auto unindented = [](std::string& text) { text.erase(0, text.find_first_not_of(' ')); };
+  const auto width = static_cast<std::size_t>(columns);
+  std::vector<CaptionLine> rows;
+  for (const CaptionLine& line : lines) {
+    rows.emplace_back();
+    std::size_t used = 0;
+    for (CaptionPiece piece : line) {
+      while (used + piece.text.size() > width) {
+        if (used == 0) {
+          std::size_t cut = piece.text.rfind(' ', width);
+          if (cut == std::string::npos || cut == 0) cut = width;
+          rows.back().push_back({piece.text.substr(0, cut), piece.colour});
+          piece.text.erase(0, cut);
+        }
+        rows.emplace_back();
+        used = 0;
+        unindented(piece.text);
+      }
+      used += piece.text.size();
+      rows.back().push_back(std::move(piece));
+    }
+  }
+  return rows;
+}
+
 }  // namespace
 
 std::vector<CaptionLine> caption_lines(const std::string& named) {
   CaptionLine planets{{"Planets:", kPlanetColour}};
   for (int i = 0; i < kPlanetsAndSun; ++i)
-    if (i != kSun && planxy[i].x < kOffMap)
-      planets.push_back({format("%s %d %s", planets.size() > 1 ? "," : "", i + 1, bodyname[i]), kPlanetColour});
+    if (i != kSun && planxy[i].x < kOffMap) {
+      if (planets.size() > 1) planets.back().text += ",";  // the comma stays with the name before a new row
+      planets.push_back({format(" %d %s", i + 1, bodyname[i]), kPlanetColour});
+    }
   if (planets.size() == 1) planets.push_back({" none on the map", kPlanetColour});
   for (int body : {kSun, kMoon})
     if (discshown(body)) planets.push_back({std::string("   ") + bodyname[body], kDateColour});
@@ -83,22 +115,25 @@ std::vector<CaptionLine> caption_lines(const std::string& named) {
   };
 }
 
-std::vector<uint8_t> caption_strip(int width_px, int cell_height, const std::string& place) {
-  const std::vector<CaptionLine> lines = caption_lines(place);
-  const int height = static_cast<int>(lines.size()) * cell_height + 2 * kMargin;
-  std::vector<uint8_t> strip(static_cast<std::size_t>(width_px) * height, 0);
-  const int columns = width_px / 8;
-  for (std::size_t l = 0; l < lines.size(); ++l) {
+CaptionStrip caption_strip(int width_px, int cell_height, const std::string& place, int rows) {
+  const int columns = width_px / 8 - 2;  // a blank cell on either side
+  std::vector<CaptionLine> laid = wrapped(caption_lines(place), columns);
+  if (rows > 0) laid.resize(static_cast<std::size_t>(rows));
+  CaptionStrip strip{std::vector<uint8_t>(static_cast<std::size_t>(width_px) *
+                                              (static_cast<int>(laid.size()) * cell_height + 2 * kMargin),
+                                          0),
+                     static_cast<int>(laid.size())};
+  for (std::size_t l = 0; l < laid.size(); ++l) {
     int column = 1;
-    for (const CaptionPiece& piece : lines[l]) {
+    for (const CaptionPiece& piece : laid[l]) {
       for (const char c : piece.text) {
-        if (column >= columns - 1) break;
+        if (column > columns) break;
         const auto glyph = pc::bios::glyph(cell_height, static_cast<uint8_t>(c));
         for (int row = 0; row < cell_height; ++row) {
           const int y = kMargin + static_cast<int>(l) * cell_height + row;
           for (int bit = 0; bit < 8; ++bit)
             if (glyph[static_cast<std::size_t>(row)] & (0x80 >> bit))
-              strip[static_cast<std::size_t>(y) * width_px + column * 8 + bit] = piece.colour;
+              strip.pixels[static_cast<std::size_t>(y) * width_px + column * 8 + bit] = piece.colour;
         }
         ++column;
       }

@@ -21,7 +21,15 @@ using CaptionLine = std::vector<CaptionPiece>;
 std::vector<CaptionLine> caption_lines(const std::string& place);
 
 // The strip of those lines as palette indices, `width_px` wide, in text
-// cells `cell_height` pixels high (those of the screen's mode).
-std::vector<uint8_t> caption_strip(int width_px, int cell_height, const std::string& place);
+// cells `cell_height` pixels high (those of the screen's mode), and its
+// number of rows. A line too long for the width goes on in the next row.
+// `rows` fixes the number of rows (a time-lapse keeps those of its first
+// frame, so that every frame has one size, leaving out what does not fit);
+// 0 takes as many as the lines need.
+struct CaptionStrip {
+  std::vector<uint8_t> pixels;
+  int rows = 0;
+};
+CaptionStrip caption_strip(int width_px, int cell_height, const std::string& place, int rows = 0);
 
 }  // namespace shot

@@ -16,20 +16,33 @@
 namespace shot {
 namespace {
 
-// The strip of the picture now drawn on a screen of this mode, or none.
-std::vector<uint8_t> strip_for(const ShotRequest& r, const pc::ModeGeometry& g) {
-  return r.caption ? caption_strip(g.width_px, g.cell_height, r.place) : std::vector<uint8_t>();
-}
+// The caption strips of a run's frames, or none: every frame's strip has the
+// rows of the first, so that all frames have one size.
+class Captions {
+ public:
+  explicit Captions(const ShotRequest& r) : request_(r) {}
+  // The strip of the picture now drawn on a screen of this mode.
+  std::vector<uint8_t> strip(const pc::ModeGeometry& g) {
+    if (!request_.caption) return {};
+    CaptionStrip strip = caption_strip(g.width_px, g.cell_height, request_.place, rows_);
+    rows_ = strip.rows;
+    return std::move(strip.pixels);
+  }
+
+ private:
+  const ShotRequest& request_;
+  int rows_ = 0;
+};
 
 class PngSink final : public FrameSink {
  public:
-  PngSink(const ShotRequest& r, std::filesystem::path base) : request_(r), base_(std::move(base)) {}
+  PngSink(const ShotRequest& r, std::filesystem::path base) : request_(r), captions_(r), base_(std::move(base)) {}
 
   bool add(int number, std::string& error) override {
     const std::string name = frame_name(request_.output, request_.output_kind, number);
     const pc::MachineBlock& m = pc::machine();
     frontend::render_screen(m, frame_);
-    for (const uint8_t index : strip_for(request_, frontend::shown_geometry(m.video_mode)))
+    for (const uint8_t index : captions_.strip(frontend::shown_geometry(m.video_mode)))
       frame_.pixels.push_back(frontend::kEgaPalette[index]);
     frame_.height_px = static_cast<int>(frame_.pixels.size() / static_cast<std::size_t>(frame_.width_px));
     std::string reason;
@@ -41,13 +54,14 @@ class PngSink final : public FrameSink {
 
  private:
   const ShotRequest& request_;
+  Captions captions_;
   std::filesystem::path base_;
   frontend::Frame frame_;
 };
 
 class GifSink final : public FrameSink {
  public:
-  GifSink(const ShotRequest& r, std::filesystem::path base) : request_(r), base_(std::move(base)) {}
+  GifSink(const ShotRequest& r, std::filesystem::path base) : request_(r), captions_(r), base_(std::move(base)) {}
 
   bool add(int number, std::string& error) override {
     const pc::MachineBlock& m = pc::machine();
@@ -57,7 +71,7 @@ class GifSink final : public FrameSink {
       return false;
     }
     std::string reason;
-    const std::vector<uint8_t> strip = strip_for(request_, g);
+    const std::vector<uint8_t> strip = captions_.strip(g);
     const std::size_t screen = static_cast<std::size_t>(g.width_px) * g.height_px;
     if (number == 1) {
       const int height = g.height_px + static_cast<int>(strip.size() / static_cast<std::size_t>(g.width_px));
@@ -82,6 +96,7 @@ class GifSink final : public FrameSink {
   }
 
   const ShotRequest& request_;
+  Captions captions_;
   std::filesystem::path base_;
   GifWriter writer_;
   std::vector<uint8_t> indices_;

@@ -114,6 +114,13 @@ TEST(ShotCaption, TheStripNamesWhatThePictureAboveItShowsAndLeavesItAsItWas) {
   ASSERT_EQ(west.status, 0) << west.err;
   ASSERT_EQ(shot(dir, {"--place", "Paris", "--date", "2026-01-15", "--caption", "-o", "paris.png"}).status, 0);
   ASSERT_EQ(shot(dir, with(evening, {"--caption", "--step", "day", "--frames", "2", "-o", "lapse.gif"})).status, 0);
+  // Lines too long for 640 pixels: a long place name, and seven planets and
+  // the Moon at dawn, whose Moon has set an hour later.
+  ASSERT_EQ(shot(dir, {"--place", "Thiruvananthapuram", "--mode", "16", "--caption", "-o", "long.png"}).status, 0);
+  const std::vector<std::string> parade = {"--date", "2022-06-24", "--time", "04:15", "--utc-offset", "2", "--az",
+                                           "115", "--el", "25", "--zoom", "-8", "--mode", "16", "--caption"};
+  ASSERT_EQ(shot(dir, with(parade, {"--step", "hour", "--frames", "2", "-o", "parade-%d.png"})).status, 0);
+  ASSERT_EQ(shot(dir, with(parade, {"--time", "05:15", "-o", "later.png"})).status, 0);
 
   const frontend::Frame plain = read_frame(dir + "/plain.png"), captioned = read_frame(dir + "/captioned.png");
   ASSERT_EQ(captioned.width_px, 800);
@@ -130,6 +137,12 @@ TEST(ShotCaption, TheStripNamesWhatThePictureAboveItShowsAndLeavesItAsItWas) {
       {"precise.png", 604, 16, 0, "Fri 2021-01-15 17:30 LT = UT+1   48.20N 16.37E   precise model"},
       {"west.png", 354, 14, 0, "Sat -500-03-21 04:00:30 LT = UT-5.5   33.90S 70.60W   simple model"},
       {"paris.png", 604, 16, 0, "Thu 2026-01-15 21:00 LT = UT+1   Paris 48.85N 2.35E   simple model"},
+      {"long.png", 354, 14, 0, "Thu 2026-01-15 21:00 LT = UT+5.5   Thiruvananthapuram 8.49N 76.95E"},
+      {"long.png", 354, 14, 1, "simple model"},
+      {"long.png", 354, 14, 2, "Planets: none on the map"},
+      {"parade-1.png", 354, 14, 1, "Planets: 1 Mercury, 2 Venus, 4 Mars, 5 Jupiter, 6 Saturn, 7 Uranus, 8 Neptune"},
+      {"parade-1.png", 354, 14, 2, "Moon"},
+      {"parade-2.png", 354, 14, 2, ""},
   };
   for (const auto& l : lines) {
     SCOPED_TRACE(l.text);
@@ -137,6 +150,11 @@ TEST(ShotCaption, TheStripNamesWhatThePictureAboveItShowsAndLeavesItAsItWas) {
     const int columns = f.width_px / 8;
     EXPECT_EQ(strip_text(f, l.top, l.cell, l.line, 1, columns - 2), l.text + std::string(columns - 2 - l.text.size(), ' '));
   }
+  // A picture alone has the rows its lines need; each frame of a time-lapse
+  // those of the first, so that all have one size.
+  EXPECT_EQ(read_frame(dir + "/long.png").height_px, 350 + 3 * 14 + 8);
+  EXPECT_EQ(read_frame(dir + "/later.png").height_px, 350 + 2 * 14 + 8);
+  EXPECT_EQ(read_frame(dir + "/parade-2.png").height_px, 350 + 3 * 14 + 8);
   const std::string gif = read_file(dir + "/lapse.gif");
   ASSERT_GE(gif.size(), 10u);
   EXPECT_EQ(static_cast<unsigned char>(gif[8]) | static_cast<unsigned char>(gif[9]) << 8, 640)
