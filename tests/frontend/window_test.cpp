@@ -10,6 +10,9 @@
 #include <filesystem>
 #include <vector>
 
+#include <signal.h>
+#include <unistd.h>
+
 #include "tests/frontend/run_program.h"
 #include "tests/frontend/x_display.h"
 
@@ -107,6 +110,43 @@ TEST(Window, OpensAtTheLargestScaleWhoseWindowAndFrameFitTheScreen) {
     EXPECT_EQ(opened.height, c.height) << c.screen;
     EXPECT_EQ(opened.err, "") << c.screen;
   }
+}
+
+TEST(Window, EndsWhenItsDisplayGoesAway) {
+  for (const char* tool : {"Xvfb", "xdotool"})
+    if (!on_path(tool)) GTEST_SKIP() << tool << " not installed (xvfb, xdotool)";
+  const std::string dir = test_directory();
+  write_file(dir + "/s.txt", "wait 600000\nkey Esc\n");
+  pid_t program = 0;
+  {
+    const XDisplay display;
+    ASSERT_FALSE(display.name().empty()) << display.error();
+    // The window shown, the script leaves the program running and says its
+    // process; the display then stops under it.
+    write_file(dir + "/run.sh",
+               "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" \"$1\" --mute --script s.txt "
+               ">program.out 2>&1 &\n"
+               "program=$!\n"
+               ". \"$2\"\n"
+               "focus_window '^MACHINE_TEST_PICTURE$' || { kill $program; echo no window >&2; exit 1; }\n"
+               "echo $program\n");
+    const RunResult run = run_program(
+        "/usr/bin/env", {"DISPLAY=" + display.name(), "sh", "run.sh", TEST_PICTURE_PROGRAM, WINDOW_TOOLS}, dir);
+    ASSERT_EQ(run.status, 0) << run.err;
+    program = static_cast<pid_t>(std::stol(run.out));
+  }
+  // Its parent gone, the program is the init process's: ended is gone, or a
+  // zombie where that process does not reap.
+  const std::string stat = "/proc/" + std::to_string(program) + "/stat";
+  const auto gone = [&] {
+    const std::string fields = read_file(stat);
+    const std::size_t state = fields.rfind(") ");
+    return fields.empty() || (state != std::string::npos && fields.compare(state + 2, 1, "Z") == 0);
+  };
+  bool ended = false;
+  for (int tenth = 0; tenth < 100 && !(ended = gone()); ++tenth) usleep(100000);
+  if (!ended) kill(program, SIGKILL);
+  EXPECT_TRUE(ended) << "the program went on without its display: " << read_file(dir + "/program.out");
 }
 
 // The samples SDL's disk audio driver wrote: 16-bit mono at 44.1 kHz, as
