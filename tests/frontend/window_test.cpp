@@ -18,6 +18,19 @@
 
 namespace {
 
+// Runs a shell script on `display` in `dir` that starts the test picture with
+// the words `start` in the background as $program, sources the window tools
+// and goes on with `rest`. The display libraries SDL loads (dbus, the X
+// client libraries, unloaded again at exit) keep allocations the leak
+// checker cannot place; our own leaks are caught by the headless runs.
+RunResult run_in_window(const XDisplay& display, const std::string& dir, const std::string& start,
+                        const std::string& rest) {
+  write_file(dir + "/run.sh", "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" \"$1\" " + start +
+                                  " &\nprogram=$!\n. \"$2\"\n" + rest);
+  return run_program("/usr/bin/env", {"DISPLAY=" + display.name(), "sh", "run.sh", TEST_PICTURE_PROGRAM, WINDOW_TOOLS},
+                     dir);
+}
+
 TEST(Window, OpensUnderXvfbShowsTheTestPictureAndTakesTheKeyboard) {
   for (const char* tool : {"Xvfb", "import", "convert", "compare", "identify", "xdotool"})
     if (!on_path(tool)) GTEST_SKIP() << tool << " not installed (xvfb, imagemagick, xdotool)";
@@ -30,20 +43,14 @@ TEST(Window, OpensUnderXvfbShowsTheTestPictureAndTakesTheKeyboard) {
   // The script only ends a run whose keys never arrive; the keys come from
   // the X server, typed into the window once it shows the picture.
   write_file(dir + "/s.txt", "wait 60000\nkey Esc\n");
-  // The display libraries SDL loads (dbus, the X client libraries, unloaded
-  // again at exit) keep allocations the leak checker cannot place; our own
-  // leaks are caught by the headless runs.
-  write_file(dir + "/run.sh",
-             "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" \"$1\" --scale 1 --script s.txt &\n"
-             "program=$!\n"
-             ". \"$2\"\n"
-             "name='^MACHINE_TEST_PICTURE$'\n"
-             "await_picture \"$name\" picture.png || { kill $program; echo not the headless picture >&2; exit 1; }\n"
-             "focus_window \"$name\" || { kill $program; echo no focus >&2; exit 1; }\n"
-             "xdotool key a shift+a ctrl+a F1 Up Escape\n"
-             "wait $program\n");
-  const RunResult run = run_program(
-      "/usr/bin/env", {"DISPLAY=" + display.name(), "sh", "run.sh", TEST_PICTURE_PROGRAM, WINDOW_TOOLS}, dir);
+  const RunResult run =
+      run_in_window(display, dir, "--scale 1 --script s.txt",
+                    "name='^MACHINE_TEST_PICTURE$'\n"
+                    "await_picture \"$name\" picture.png ||\n"
+                    "  { kill $program; echo not the headless picture >&2; exit 1; }\n"
+                    "focus_window \"$name\" || { kill $program; echo no focus >&2; exit 1; }\n"
+                    "xdotool key a shift+a ctrl+a F1 Up Escape\n"
+                    "wait $program\n");
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find("key 1E61\nkey 1E41\nkey 1E01\nkey 3B00\nkey 4800\nkey 011B\n"), std::string::npos)
       << run.out;
@@ -61,19 +68,13 @@ OpenedWindow window_opened(const std::string& screen, const std::string& scale) 
   const XDisplay display(screen);
   if (display.name().empty()) return {0, 0, display.error()};
   write_file(dir + "/s.txt", "wait 60000\nkey Esc\n");
-  write_file(dir + "/run.sh",
-             "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" \"$1\" --mute " + scale +
-                 " --script s.txt &\n"
-                 "program=$!\n"
-                 ". \"$2\"\n"
-                 "name='^MACHINE_TEST_PICTURE$'\n"
-                 "focus_window \"$name\" || { kill $program; echo no window >&2; exit 1; }\n"
-                 "eval \"$(xdotool getwindowgeometry --shell \"$(window_id \"$name\")\")\"\n"
-                 "echo \"window $WIDTH x $HEIGHT\"\n"
-                 "xdotool key Escape\n"
-                 "wait $program\n");
-  const RunResult run = run_program(
-      "/usr/bin/env", {"DISPLAY=" + display.name(), "sh", "run.sh", TEST_PICTURE_PROGRAM, WINDOW_TOOLS}, dir);
+  const RunResult run = run_in_window(display, dir, "--mute " + scale + " --script s.txt",
+                                      "name='^MACHINE_TEST_PICTURE$'\n"
+                                      "focus_window \"$name\" || { kill $program; echo no window >&2; exit 1; }\n"
+                                      "eval \"$(xdotool getwindowgeometry --shell \"$(window_id \"$name\")\")\"\n"
+                                      "echo \"window $WIDTH x $HEIGHT\"\n"
+                                      "xdotool key Escape\n"
+                                      "wait $program\n");
   OpenedWindow opened{0, 0, run.err};
   const std::size_t at = run.out.find("window ");
   if (run.status != 0 || at == std::string::npos ||
@@ -123,15 +124,10 @@ TEST(Window, EndsWhenItsDisplayGoesAway) {
     ASSERT_FALSE(display.name().empty()) << display.error();
     // The window shown, the script leaves the program running and says its
     // process; the display then stops under it.
-    write_file(dir + "/run.sh",
-               "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" \"$1\" --mute --script s.txt "
-               ">program.out 2>&1 &\n"
-               "program=$!\n"
-               ". \"$2\"\n"
-               "focus_window '^MACHINE_TEST_PICTURE$' || { kill $program; echo no window >&2; exit 1; }\n"
-               "echo $program\n");
-    const RunResult run = run_program(
-        "/usr/bin/env", {"DISPLAY=" + display.name(), "sh", "run.sh", TEST_PICTURE_PROGRAM, WINDOW_TOOLS}, dir);
+    const RunResult run =
+        run_in_window(display, dir, "--mute --script s.txt >program.out 2>&1",
+                      "focus_window '^MACHINE_TEST_PICTURE$' || { kill $program; echo no window >&2; exit 1; }\n"
+                      "echo $program\n");
     ASSERT_EQ(run.status, 0) << run.err;
     program = static_cast<pid_t>(std::stol(run.out));
   }
